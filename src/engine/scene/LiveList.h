@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <algorithm>
+
+/// The live components that one system works through, in their Order.
+/// A component adds itself in OnActivated, and drops out by itself once it is no longer live.
+template <class T> class LiveList {
+public:
+    void Add(T& component) { added_.push_back({component.Order(), component}); }
+    bool HasNewcomers() const { return !added_.empty(); }
+
+    /// `visit` may do anything to the scene. Components added meanwhile wait for the next pass.
+    template <class Visit> void ForEach(Visit&& visit) {
+        if (passes_ == 0) Tidy();
+        const Pass pass(passes_);
+        for (const Entry& entry : entries_) {
+            T* component = entry.component.Get();
+            if (component && component->IsLive())
+                visit(*component);
+            else
+                hasDropouts_ = true;
+        }
+    }
+
+private:
+    struct Entry {
+        int64_t order;
+        Ref<T> component;
+    };
+    struct Pass {
+        int& depth;
+        explicit Pass(int& passes) : depth(++passes) {}
+        ~Pass() { --depth; }
+    };
+
+    void Tidy() {
+        if (std::exchange(hasDropouts_, false))
+            std::erase_if(entries_, [](const Entry& entry) { return !entry.component || !entry.component->IsLive(); });
+        if (added_.empty()) return;
+
+        const auto earlier = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+        const auto same = [](const Entry& a, const Entry& b) { return a.order == b.order; };
+        std::sort(added_.begin(), added_.end(), earlier);
+        const auto firstAdded = entries_.insert(entries_.end(), added_.begin(), added_.end());
+        std::inplace_merge(entries_.begin(), firstAdded, entries_.end(), earlier);
+        entries_.erase(std::unique(entries_.begin(), entries_.end(), same), entries_.end());
+        added_.clear();
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<Entry> added_;
+    int passes_ = 0;
+    bool hasDropouts_ = false;
+};

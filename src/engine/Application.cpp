@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "core/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,7 @@ void Handle(const auto& input) { Input::Receive(input); }
 void Handle(const PauseEvent& event) {
     if (std::exchange(paused, event.paused) == event.paused) return;
     if (paused) Input::Interrupt();
+    Audio::SetPaused(paused);
     Scene::Broadcast([](Component& component) { component.OnAppPaused(paused); });
 }
 
@@ -62,6 +64,7 @@ void PlayFrame(double realSeconds) {
     Scene::RunLateTicks();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
+    Audio::Update();
     Object::DestroyDue();
 }
 
@@ -73,6 +76,7 @@ void Application::Start(const Options& options) {
     Random = RandomStream(options.seed);
     Resources::SetFolders(ResourceFolders());
     PreferenceStore::Open(Device::Current().info.dataFolder);
+    Audio::Open();
 
     if (options.loadFirstScene) Scene::Load(0);
 }
@@ -92,6 +96,7 @@ void Application::Stop() {
     PreferenceStore::Flush();
 
     Scene::Clear();
+    Audio::Close();
     Resources::ReleaseUnused();
     Object::DestroyDue();
     PreferenceStore::Close();

@@ -20,6 +20,8 @@ public:
     std::string clipboard;
     std::vector<std::string> openedUrls;
 
+    WindowlessDevice() { info.hasSpeakers = false; }
+
     /// Arrives with the next frame.
     void Send(DeviceEvent event) { events_.push_back(std::move(event)); }
 

@@ -1,6 +1,7 @@
 # Bakes Assets/Sources into build/Baked, one rule for each file.
 
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0)
+set_target_properties(PkgConfig::Svg PROPERTIES INTERFACE_COMPILE_OPTIONS "")  # -pthread spoils the precompiled header.
 
 # It takes no more of the engine than it needs, or every change there would bake everything again.
 add_program(bake SOURCES tools/bake/*.cpp src/core/*.cpp src/engine/resources/Data.cpp

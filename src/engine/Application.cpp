@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "core/Random.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -60,7 +61,7 @@ void PlayFrame(double realSeconds) {
     RunPhysicsSteps();
     Scene::RunTicks();
     Routines::Resume(Wait::Phase::AfterTick);
-
+    Animator::AdvanceAll();
     Scene::RunLateTicks();
 
     Routines::Resume(Wait::Phase::EndOfFrame);

@@ -1,0 +1,69 @@
+// Plays the real game from a script, as fast as it can. docs/playtest.md lists the commands.
+#include "Command.h"
+#include "core/CommandLine.h"
+#include "core/TemporaryFolder.h"
+#include "engine/Application.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::optional<int> ParsePositive(std::string_view text) {
+    const auto number = ParseNumber<int>(text);
+    return number > 0 ? number : std::nullopt;
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    if (sides.size() != 2 || !ParsePositive(sides[0]) || !ParsePositive(sides[1])) return std::nullopt;
+    return glm::ivec2(*ParsePositive(sides[0]), *ParsePositive(sides[1]));
+}
+
+/// Returns the script's name.
+std::string ReadCommandLine(int argc, char** argv, WindowlessDevice& device, Application::Options& options) {
+    CommandLine line("playtest [OPTIONS] SCRIPT    (- is standard input)");
+    line.Option("--data-dir", "DIR", "the data folder; otherwise a temporary one", StoreIn(device.info.dataFolder));
+    line.Option("--seed", "N", "seeds all randomness", StoreIn(options.seed, ParseNumber<uint64_t>));
+    line.Option("--utc", "TIME", "where the system clock starts, as 2026-03-01T12:00:00Z",
+                StoreIn(device.utcNow, DateTime::ParseIso));
+    line.Option("--size", "WxH", "the screen", StoreIn(device.size, ParseSize));
+    line.Option("--fps", "N", "frames per game second", StoreIn(device.framesPerSecond, ParsePositive));
+    line.Option("--locale", "LOCALE", "the device's locale, as pt_BR", StoreIn(device.info.locale));
+    line.Option("--overlay", "DIR", "resources here are found before the packaged ones", StoreIn(options.overlay));
+    line.Flag("--draw", "draw every frame, not only for shot", device.drawsFrames);
+    line.Flag("--developer", "show the developer tools", options.developer);
+    return line.Parse(argc, argv, 1)[0];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WindowlessDevice device;
+    Application::Options options;
+    const std::string scriptName = ReadCommandLine(argc, argv, device, options);
+
+    std::optional<TemporaryFolder> temporary;
+    if (device.info.dataFolder.empty()) device.info.dataFolder = temporary.emplace().Path();
+
+    int lineNumber = 0;
+    try {
+        std::ifstream file(scriptName);
+        std::istream& script = scriptName == "-" ? std::cin : file;
+        if (!script) Fail("the script cannot be read");
+
+        Playtest playtest(device, options.seed);
+        Application::Start(options);
+        for (std::string line; std::getline(script, line);) {
+            ++lineNumber;
+            Command::Run(playtest, line);
+        }
+        Application::Stop();
+        playtest.RequireCleanLog();
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}:{}: failed with seed {}: {}\n", scriptName, lineNumber, options.seed, failure.what());
+        temporary.reset();
+        std::_Exit(1);  // The game is left as it failed: it neither saves nor logs after that line.
+    }
+}

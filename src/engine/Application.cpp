@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
@@ -47,10 +48,13 @@ void Handle(const FocusEvent& event) {
 void Handle(const QuitEvent&) { quitRequested = true; }
 
 void RunPhysicsSteps() {
+    PhysicsWorld::BeginFrame();
     while (Time::NextPhysicsStep()) {
         Scene::RunPhysicsTicks();
+        PhysicsWorld::Step();
         Routines::Resume(Wait::Phase::AfterPhysicsStep);
     }
+    PhysicsWorld::Interpolate();
 }
 
 void PlayFrame(double realSeconds) {

@@ -1,0 +1,87 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+using Physics::Zones;
+
+/// A shape in the world, and the colliders it cares for.
+struct Probe {
+    Shape shape;
+    Pose pose;
+    LayerMask mask;
+    Zones zones;
+
+    template <class Visit> void ForEachWithin(const Bounds& bounds, Visit&& visit) const {
+        for (Collider* collider : PhysicsWorld::Colliders())
+            if (mask.Contains(collider->Owner().Layer()) && (zones == Zones::Include || !collider->isZone) &&
+                collider->Placed().bounds.Overlaps(bounds))
+                visit(*collider, collider->Placed());
+    }
+};
+
+Probe SphereProbe(Vec3 center, float radius, LayerMask mask, Zones zones) {
+    return {Shape::Sphere(radius), {center}, mask, zones};
+}
+
+Probe CapsuleProbe(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones) {
+    if (from == to) return SphereProbe(from, radius, mask, zones);
+    const Pose pose{(from + to) / 2.0f, FromToRotation(kUp, to - from)};
+    return {Shape::Capsule(radius, glm::distance(from, to) + 2 * radius), pose, mask, zones};
+}
+
+std::vector<RayHit> CastAll(const Probe& probe, Vec3 direction, float reach) {
+    direction = Normalized(direction);
+    const Pose end{probe.pose.position + direction * reach, probe.pose.rotation};
+    const Bounds path = probe.shape.BoundsAt(probe.pose).Joined(probe.shape.BoundsAt(end));
+
+    std::vector<RayHit> hits;
+    probe.ForEachWithin(path, [&](Collider& collider, const Collider::Placement& placed) {
+        if (const auto met = probe.shape.Sweep(probe.pose, direction, reach, placed.shape, placed.pose))
+            hits.push_back({collider, met->point, met->normal, met->distance});
+    });
+    std::ranges::sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+std::optional<RayHit> Cast(const Probe& probe, Vec3 direction, float reach) {
+    const std::vector<RayHit> hits = CastAll(probe, direction, reach);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<Ref<Collider>> Overlap(const Probe& probe) {
+    std::vector<Ref<Collider>> found;
+    probe.ForEachWithin(probe.shape.BoundsAt(probe.pose), [&](Collider& collider, const Collider::Placement& placed) {
+        if (probe.shape.GapTo(probe.pose, placed.shape, placed.pose).distance <= 0) found.push_back(collider);
+    });
+    return found;
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float reach, LayerMask mask, Zones zones) {
+    return SphereCast(origin, 0, direction, reach, mask, zones);
+}
+
+std::vector<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float reach, LayerMask mask, Zones zones) {
+    return CastAll(SphereProbe(origin, 0, mask, zones), direction, reach);
+}
+
+std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, LayerMask mask,
+                                          Zones zones) {
+    return Cast(SphereProbe(origin, radius, mask, zones), direction, reach);
+}
+
+std::optional<RayHit> Physics::CapsuleCast(Vec3 from, Vec3 to, float radius, Vec3 direction, float reach,
+                                           LayerMask mask, Zones zones) {
+    return Cast(CapsuleProbe(from, to, radius, mask, zones), direction, reach);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, Zones zones) {
+    return Overlap(SphereProbe(center, radius, mask, zones));
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones) {
+    return Overlap(CapsuleProbe(from, to, radius, mask, zones));
+}

@@ -1,0 +1,112 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/TouchReporter.h"
+
+namespace {
+
+constexpr float kZoneSampleSpacing = 0.1f;  // Metres.
+constexpr int kMostZoneSamples = 6;
+
+[[clang::no_destroy]] std::vector<Collider*> colliders;
+[[clang::no_destroy]] std::vector<Rigidbody*> bodies;
+[[clang::no_destroy]] std::vector<Joint*> joints;
+TouchReporter zones(TouchReporter::Kind::Zones), contacts(TouchReporter::Kind::Contacts);
+
+float frameEnd = 0, frameLength = 0, lastStepEnd = 0;
+
+int Depth(const SceneObject& object) { return object.Parent() ? Depth(*object.Parent()) + 1 : 0; }
+
+}  // namespace
+
+void PhysicsWorld::BeginFrame() {
+    const float lastFrameLength = std::exchange(frameLength, Time::Delta());
+    frameEnd = Time::Now();
+    for (Collider* collider : colliders) collider->track_.BeginFrame(collider->Placed().pose, lastFrameLength);
+    for (Rigidbody* body : bodies)
+        if (body->kinematic_) body->track_.BeginFrame(Pose::Of(body->Owner()), lastFrameLength);
+}
+
+void PhysicsWorld::Step() {
+    lastStepEnd = Time::Now();
+    const float progress = InverseLerp(frameEnd - frameLength, frameEnd, lastStepEnd);
+    for (Collider* collider : colliders) collider->PrepareStep(progress);
+    for (Rigidbody* body : bodies) body->PrepareStep(progress);
+    for (Joint* joint : joints) joint->PrepareStep();
+
+    const std::vector<Touch> solidTouches = Simulate();
+    for (Rigidbody* body : DynamicBodies()) body->FinishStep();
+    for (Collider* collider : colliders) collider->FinishStep();
+
+    const std::vector<Touch> zoneTouches = FindZoneTouches();
+    DestroyBrokenJoints();
+    zones.Report(zoneTouches);
+    contacts.Report(solidTouches);
+}
+
+void PhysicsWorld::Interpolate() {
+    const float progress = (Time::Now() - lastStepEnd) / Time::kFixedDelta;
+    const std::vector<Rigidbody*> moving = DynamicBodies();
+    for (Rigidbody* body : moving) body->AdoptOutsideMove();
+    for (Rigidbody* body : moving)
+        if (body->interpolate)
+            body->Show(Pose::Blend(body->previousPose_, body->pose_, progress));
+        else if (Pose::Of(body->Owner()) != body->shownPose_)
+            body->Show(body->pose_);  // An interpolated parent has just dragged it along.
+}
+
+std::vector<Rigidbody*> PhysicsWorld::DynamicBodies() {
+    std::vector<Rigidbody*> dynamic;
+    std::ranges::copy_if(bodies, std::back_inserter(dynamic), &Rigidbody::IsDynamic);
+    std::ranges::sort(dynamic, {}, [](const Rigidbody* body) { return Depth(body->Owner()); });
+    return dynamic;
+}
+
+// Bullet's own triggers miss kinematic bodies, so zones have a pass of their own.
+std::vector<Touch> PhysicsWorld::FindZoneTouches() {
+    std::vector<Collider*> withBodies;
+    std::ranges::copy_if(colliders, std::back_inserter(withBodies), [](Collider* each) { return !!each->body_; });
+
+    std::vector<Touch> touches;
+    for (Collider* zone : colliders) {
+        if (!zone->isZone) continue;
+        for (Collider* other : zone->body_ ? colliders : withBodies)
+            if (other != zone && zone->stepBounds_.Overlaps(other->stepBounds_) &&
+                zone->filter_.Allows(other->filter_) && MetDuringStep(*zone, *other))
+                touches.push_back({zone, other});
+    }
+    return touches;
+}
+
+bool PhysicsWorld::MetDuringStep(const Collider& first, const Collider& second) {
+    const auto travel = [](const Collider& each) { return each.stepEnd_.position - each.stepStart_.position; };
+    const int samples = std::min<int>(glm::distance(travel(first), travel(second)) / kZoneSampleSpacing + 1, kMostZoneSamples);
+    for (int sample = samples; sample > 0; --sample) {
+        const auto poseOf = [&](const Collider& each) {
+            return Pose::Blend(each.stepStart_, each.stepEnd_, static_cast<float>(sample) / samples);
+        };
+        if (first.placement_.shape.GapTo(poseOf(first), second.placement_.shape, poseOf(second)).distance <= 0)
+            return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::DestroyBrokenJoints() {
+    for (Joint* joint : std::vector(joints))
+        if (joint->simulated_ && joint->simulated_->IsBroken()) joint->DestroyNow();
+}
+
+void PhysicsWorld::Add(Collider& collider) { colliders.push_back(&collider); }
+void PhysicsWorld::Add(Joint& joint) { joints.push_back(&joint); }
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    bodies.push_back(&body);
+    for (const Ref<Collider> collider : body.Owner().FindAllInChildren<Collider>()) collider->bodyVersion_ = 0;
+}
+
+void PhysicsWorld::Remove(Collider& collider) { std::erase(colliders, &collider); }
+void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies, &body); }
+void PhysicsWorld::Remove(Joint& joint) { std::erase(joints, &joint); }
+
+std::span<Collider* const> PhysicsWorld::Colliders() { return colliders; }

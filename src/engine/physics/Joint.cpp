@@ -17,7 +17,8 @@ void Joint::OnCreated() {
     inConnected_ = Pose::Of(Owner()) * Pose{Vec3(0), Orientation()};
     if (tiedToWorld_) return;
     const SceneObject& other = connectedBody->Owner();
-    inConnected_ = {other.PointToLocal(inConnected_.position), glm::conjugate(other.Rotation()) * inConnected_.rotation};
+    inConnected_ = {other.PointToLocal(inConnected_.position),
+                    glm::conjugate(other.Rotation()) * inConnected_.rotation};
 }
 
 void Joint::OnActivated() { PhysicsWorld::Add(*this); }

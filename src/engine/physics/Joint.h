@@ -7,7 +7,7 @@
 /// Ties the Rigidbody of its object to another one, as the two stand when the joint is created.
 class Joint : public Component {
 public:
-    Ref<Rigidbody> connectedBody;  ///< None ties it to the world.
+    Ref<Rigidbody> connectedBody;                               ///< None ties it to the world.
     float breakForce = std::numeric_limits<float>::infinity();  ///< Newtons; beyond them the joint destroys itself.
     bool oneWay = false;  ///< The connected body is carried along, and never holds this one back.
 

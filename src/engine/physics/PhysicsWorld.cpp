@@ -35,11 +35,11 @@ void PhysicsWorld::Step() {
     for (Rigidbody* body : bodies) body->PrepareStep(progress);
     for (Joint* joint : joints) joint->PrepareStep();
 
-    const std::vector<Touch> solidTouches = Simulate();
+    const std::vector<ColliderTouch> solidTouches = Simulate();
     for (Rigidbody* body : DynamicBodies()) body->FinishStep();
     for (Collider* collider : colliders) collider->FinishStep();
 
-    const std::vector<Touch> zoneTouches = FindZoneTouches();
+    const std::vector<ColliderTouch> zoneTouches = FindZoneTouches();
     DestroyBrokenJoints();
     zones.Report(zoneTouches);
     contacts.Report(solidTouches);
@@ -64,11 +64,11 @@ std::vector<Rigidbody*> PhysicsWorld::DynamicBodies() {
 }
 
 // Bullet's own triggers miss kinematic bodies, so zones have a pass of their own.
-std::vector<Touch> PhysicsWorld::FindZoneTouches() {
+std::vector<ColliderTouch> PhysicsWorld::FindZoneTouches() {
     std::vector<Collider*> withBodies;
     std::ranges::copy_if(colliders, std::back_inserter(withBodies), [](Collider* each) { return !!each->body_; });
 
-    std::vector<Touch> touches;
+    std::vector<ColliderTouch> touches;
     for (Collider* zone : colliders) {
         if (!zone->isZone) continue;
         for (Collider* other : zone->body_ ? colliders : withBodies)
@@ -81,7 +81,8 @@ std::vector<Touch> PhysicsWorld::FindZoneTouches() {
 
 bool PhysicsWorld::MetDuringStep(const Collider& first, const Collider& second) {
     const auto travel = [](const Collider& each) { return each.stepEnd_.position - each.stepStart_.position; };
-    const int samples = std::min<int>(glm::distance(travel(first), travel(second)) / kZoneSampleSpacing + 1, kMostZoneSamples);
+    const int samples =
+        std::min<int>(glm::distance(travel(first), travel(second)) / kZoneSampleSpacing + 1, kMostZoneSamples);
     for (int sample = samples; sample > 0; --sample) {
         const auto poseOf = [&](const Collider& each) {
             return Pose::Blend(each.stepStart_, each.stepEnd_, static_cast<float>(sample) / samples);

@@ -6,7 +6,7 @@
 class Collider;
 class Joint;
 class Rigidbody;
-struct Touch;
+struct ColliderTouch;
 
 /// The live bodies, colliders and joints, and their part in the frame. The game asks its questions through Physics.
 class PhysicsWorld {
@@ -32,7 +32,7 @@ public:
 private:
     /// Parents first, since moving an object moves its children.
     static std::vector<Rigidbody*> DynamicBodies();
-    static std::vector<Touch> FindZoneTouches();
+    static std::vector<ColliderTouch> FindZoneTouches();
     static bool MetDuringStep(const Collider& first, const Collider& second);
     static void DestroyBrokenJoints();
 };

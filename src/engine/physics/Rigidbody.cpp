@@ -43,7 +43,7 @@ void Rigidbody::SetFrozen(Freeze axes, bool frozen) {
 }
 
 Vec3 Rigidbody::CenterOfMass() const {
-    std::optional<Bounds> all;
+    std::optional<ShapeBounds> all;
     for (const Ref<Collider> collider : Owner().FindAllInChildren<Collider>())
         if (collider->IsLive() && !collider->isZone && collider->AttachedBody() == this)
             all = all.value_or(collider->WorldBounds()).Joined(collider->WorldBounds());

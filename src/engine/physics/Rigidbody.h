@@ -32,9 +32,9 @@ template <> inline constexpr bool kIsFlags<Freeze> = true;
 /// there, and pushes what is in its way with the speed of the move.
 class Rigidbody final : public Component {
 public:
-    float mass = 1;            ///< Kilograms.
-    float inertiaScale = 1;    ///< Above 1, it is harder to spin than its shape suggests.
-    Vec3 drag{0};              ///< The rate, per second, at which it loses velocity along each world axis.
+    float mass = 1;             ///< Kilograms.
+    float inertiaScale = 1;     ///< Above 1, it is harder to spin than its shape suggests.
+    Vec3 drag{0};               ///< The rate, per second, at which it loses velocity along each world axis.
     float angularDrag = 0.05f;  ///< The same for spin.
     bool useGravity = true;
     bool interpolate = true;  ///< Frames show it between its last two steps, rather than at the last.

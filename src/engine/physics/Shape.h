@@ -7,14 +7,14 @@
 class btConvexShape;
 
 /// A box along the world's axes.
-struct Bounds {
+struct ShapeBounds {
     Vec3 min{0};
     Vec3 max{0};
 
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
-    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    bool Overlaps(const Bounds& other) const {
+    ShapeBounds Joined(const ShapeBounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const ShapeBounds& other) const {
         return min.z <= other.max.z && max.z >= other.min.z && min.x <= other.max.x && max.x >= other.min.x &&
                min.y <= other.max.y && max.y >= other.min.y;
     }
@@ -40,7 +40,7 @@ public:
     static Shape Cylinder(float radius, float height);
     static Shape Hull(std::span<const Vec3> points);
 
-    Bounds BoundsAt(const Pose& pose) const;
+    ShapeBounds BoundsAt(const Pose& pose) const;
     Gap GapTo(const Pose& pose, const Shape& other, const Pose& otherPose) const;
     /// Moves along a unit direction until it meets `other`; the distance is then how far it went.
     /// It never meets what it starts in.

@@ -80,7 +80,7 @@ Ref<Collider> ColliderOf(const SimulatedBody& body, int pieceIndex) {
 }
 
 /// The solver's own impulse explodes along a frozen axis, so a touch reports mass times closing speed.
-Touch DescribeTouch(const SimulatedBody& first, const SimulatedBody& second, const btManifoldPoint& contact) {
+ColliderTouch DescribeTouch(const SimulatedBody& first, const SimulatedBody& second, const btManifoldPoint& contact) {
     const Vec3 point = FromBullet(contact.getPositionWorldOnB());
     const Vec3 normal = FromBullet(contact.m_normalWorldOnB);
     const float closing = glm::dot(second.ApproachAt(point) - first.ApproachAt(point), normal);
@@ -184,10 +184,10 @@ SimulatedJoint::~SimulatedJoint() { World().removeConstraint(native_.get()); }
 
 bool SimulatedJoint::IsBroken() const { return !native_->isEnabled(); }
 
-std::vector<Touch> Simulate() {
+std::vector<ColliderTouch> Simulate() {
     World().stepSimulation(Time::kFixedDelta, 0);
 
-    std::vector<Touch> touches;
+    std::vector<ColliderTouch> touches;
     btDispatcher& dispatcher = *World().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);

@@ -92,7 +92,7 @@ private:
 };
 
 /// Two colliders that meet.
-struct Touch {
+struct ColliderTouch {
     Ref<Collider> first, second;
     Vec3 point{0};
     Vec3 normal{0};  ///< From the second toward the first.
@@ -100,4 +100,4 @@ struct Touch {
 };
 
 /// Plays one fixed step, and returns the solid colliders that touched in it.
-std::vector<Touch> Simulate();
+std::vector<ColliderTouch> Simulate();

@@ -6,20 +6,22 @@ namespace {
 
 bool IsLive(Ref<Collider> collider) { return collider && collider->IsLive(); }
 
-Touch Reversed(const Touch& touch) { return {touch.second, touch.first, touch.point, -touch.normal, touch.impulse}; }
+ColliderTouch Reversed(const ColliderTouch& touch) {
+    return {touch.second, touch.first, touch.point, -touch.normal, touch.impulse};
+}
 
 }  // namespace
 
-void TouchReporter::Report(std::span<const Touch> touches) {
-    std::map<Pair, Touch> now;
-    for (const Touch& found : touches) {
+void TouchReporter::Report(std::span<const ColliderTouch> touches) {
+    std::map<Pair, ColliderTouch> now;
+    for (const ColliderTouch& found : touches) {
         if (!found.first || !found.second) continue;
-        const Touch touch = found.first->Order() < found.second->Order() ? found : Reversed(found);
+        const ColliderTouch touch = found.first->Order() < found.second->Order() ? found : Reversed(found);
         const auto [entry, isNew] = now.try_emplace({touch.first->Order(), touch.second->Order()}, touch);
         if (touch.impulse > entry->second.impulse) entry->second = touch;
     }
 
-    std::map<Pair, Touch> before = std::exchange(touching_, {});
+    std::map<Pair, ColliderTouch> before = std::exchange(touching_, {});
     for (auto& [pair, touch] : before) {
         touch.impulse = 0;
         if (!now.contains(pair)) TellBoth(touch, Phase::Exit);
@@ -32,10 +34,11 @@ void TouchReporter::Report(std::span<const Touch> touches) {
     }
 }
 
-void TouchReporter::TellBoth(const Touch& touch, Phase phase) const {
-    for (const Touch& side : {touch, Reversed(touch)})
+void TouchReporter::TellBoth(const ColliderTouch& touch, Phase phase) const {
+    for (const ColliderTouch& side : {touch, Reversed(touch)})
         if (side.first && side.second)
-            Tell(*side.first, {*side.second, side.second->AttachedBody(), side.point, side.normal, side.impulse}, phase);
+            Tell(*side.first, {*side.second, side.second->AttachedBody(), side.point, side.normal, side.impulse},
+                 phase);
 }
 
 void TouchReporter::Tell(Collider& own, const Collision& collision, Phase phase) const {

@@ -12,15 +12,15 @@ public:
     explicit TouchReporter(Kind kind) : kind_(kind) {}
 
     /// The callbacks may do anything to the scene. A collider that one of them switches off begins no more touches.
-    void Report(std::span<const Touch> touches);
+    void Report(std::span<const ColliderTouch> touches);
 
 private:
     enum class Phase { Enter, Stay, Exit };
     using Pair = std::pair<int64_t, int64_t>;  ///< The Order of both colliders, so that every run reports alike.
 
-    void TellBoth(const Touch& touch, Phase phase) const;
+    void TellBoth(const ColliderTouch& touch, Phase phase) const;
     void Tell(Collider& own, const Collision& collision, Phase phase) const;
 
     Kind kind_;
-    std::map<Pair, Touch> touching_;
+    std::map<Pair, ColliderTouch> touching_;
 };

@@ -28,7 +28,9 @@ struct TouchLog final : Component {
         Enter("hit ", collision.collider);
     }
     void OnContactStay(const Collision&) override { ++stays; }
-    void OnContactExit(const Collision& collision) override { events.push_back("off " + collision.collider.Owner().name); }
+    void OnContactExit(const Collision& collision) override {
+        events.push_back("off " + collision.collider.Owner().name);
+    }
     void OnZoneEnter(Collider& other) override { Enter("in ", other); }
     void OnZoneStay(Collider&) override { ++stays; }
     void OnZoneExit(Collider& other) override { events.push_back("out " + other.Owner().name); }
@@ -182,7 +184,7 @@ TEST_F(PhysicsTest, TouchesReachTheColliderAndItsBodyAndObeyTheMatrix) {
 }
 
 TEST_F(PhysicsTest, CallbacksMayDestroyOrDeactivateEitherSide) {
-    using Reaction = std::function<void(SceneObject& own, SceneObject& other)>;
+    using Reaction = std::function<void(SceneObject & own, SceneObject & other)>;
     const Reaction reactions[] = {[](SceneObject& own, SceneObject&) { own.DestroyNow(); },
                                   [](SceneObject& own, SceneObject&) { own.SetActive(false); },
                                   [](SceneObject& own, SceneObject&) { own.Get<Collider>().SetEnabled(false); },
@@ -241,7 +243,8 @@ TEST_F(PhysicsTest, QueriesFindWhatTheirMaskAsksForWhereItStandsNow) {
     }
     EXPECT_FALSE(Physics::Raycast({3, 1.6f, 9}, -kUp, 1.5f));
     EXPECT_FALSE(Physics::Raycast({3, -0.2f, 9}, -kUp, 5)) << "it starts inside";
-    EXPECT_EQ(Physics::RaycastAll({3, 9, 9}, -kUp, 20, {}, Physics::Zones::Include).front().collider->Owner().name, "Zone");
+    EXPECT_EQ(Physics::RaycastAll({3, 9, 9}, -kUp, 20, {}, Physics::Zones::Include).front().collider->Owner().name,
+              "Zone");
     EXPECT_NEAR(Physics::Raycast({-9, 5, 1}, -kUp, 9).value().normal.z, -0.707f, 0.02f);
 
     const LayerMask walls = LayerMask::Only(post.Layer());

@@ -5,6 +5,7 @@
 #include "foundation/ObjectOfInterestManager.h"
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "race/GameManager.h"
+#include "race/input/InputManager.h"
 
 REGISTER_TYPE(ManagersMaster);
 
@@ -12,7 +13,9 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
     fields.Priority(kPriority);
     FIELDS(playerTemplate, objectsOfInterestManager);
 
-    // TODO FIELDS(inputManager, interpolationController);
+    FIELDS(inputManager);
+
+    // TODO FIELDS(interpolationController);
 
     // TODO FIELDS(levelManager, playerDisplayManager, botManager);
 

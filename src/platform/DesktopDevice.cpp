@@ -40,6 +40,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_AC_BACK: return Key::Escape;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_PAUSE: return Key::Pause;
     case SDLK_SPACE: return Key::Space;
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;

@@ -9,6 +9,7 @@
 enum class Key {
     None,
     Escape,
+    Pause,
     Return,
     Space,
     Tab,

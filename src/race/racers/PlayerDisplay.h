@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Color.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class PlayerTrail;
+class Text;
+
+/// The tag that goes with a racer: its name and place, a crown for the first, a cross for the last, and its trail.
+class PlayerDisplay final : public Component {
+public:
+    Ref<Text> name;
+    Ref<Text> placement;
+    Ref<SceneObject> crown;
+    Ref<SceneObject> eliminationCross;
+    std::vector<Ref<SceneObject>> toggleHierarchy;  ///< Shown only near the player.
+    std::vector<Ref<SceneObject>> disabledInCountdown;
+    Ref<SceneObject> ui;
+    Ref<PlayerTrail> trail;
+
+    int lastPlacement = 0;
+
+    static void Describe(Fields<PlayerDisplay>& fields);
+
+    /// Shown as it is, never read as markup.
+    void SetName(const std::string& text);
+    void SetColour(Color colour);
+    void SetPlacement(int place);
+    void SetIsInCountdown(bool isInCountdown);
+    void ToggleEnabled(bool shown);
+    void ToggleClose(bool isClose);
+
+    /// Wipes the trail, so that it does not streak from where the racer was to where it has been put.
+    void ResetTrail();
+    void ToggleTrailActive(bool isActive);
+    void SetTrailHasSpeedBoost(bool hasBoost);
+
+private:
+    Routine ClearTrailTwice();
+
+    bool active = true;  ///< Whether the near parts are shown.
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Character;
+class Rigidbody;
+class Text;
+
+/// The zone that ends a round, and decides whether the player goes on.
+class FinishLine final : public Component {
+public:
+    /// The line of the stage in play.
+    static inline Ref<FinishLine> instance;
+
+    float halfWidth = 0;
+    float explosionForce = 0;
+    float explosionRadius = 0;
+    float explosionDistanceBehindPlayer = 0;
+    std::vector<Ref<Rigidbody>> blocks;  ///< Burst apart by the first to arrive.
+    bool disconnectCameraOnFinish = false;
+    Ref<SceneObject> onFinishPFX;
+    Ref<SceneObject> onFinishPFXForEventTheme;
+    bool botCanTriggerFinishPFX = false;
+
+    static void Describe(Fields<FinishLine>& fields);
+
+    /// Hides the effects. Broken blocks stay broken.
+    void ResetRace();
+
+    void OnActivated() override { instance = this; }
+    void OnZoneEnter(Collider& other) override;
+
+private:
+    void Break(const Character& racer);
+    void ShowEffects(bool shown);
+    void Judge(const Character& racer);
+
+    bool hasBeenBroken = false;
+};
+
+/// Shows the round's number over the finish until the player gets there.
+class FinishLineDisplay final : public Component {
+public:
+    Ref<Text> trackNumberText;
+
+    static void Describe(Fields<FinishLineDisplay>& fields);
+    static void OnPlayerReachedFinish();
+
+    void OnActivated() override { instances.push_back(this); }
+    void OnDeactivated() override { std::erase(instances, this); }
+    void OnFirstFrame() override;
+
+private:
+    static inline std::vector<Ref<FinishLineDisplay>> instances;
+};

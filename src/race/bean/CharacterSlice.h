@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+class Rigidbody;
+
+/// One half of a bean that has been cut in two.
+class CharacterSlice final : public Component {
+public:
+    Ref<Rigidbody> rigidbody;  ///< Optional.
+    Ref<SceneObject> body;     ///< The half that flies.
+    float force = 50;          ///< Of the blast that parts the halves.
+
+    static void Describe(Fields<CharacterSlice>& fields);
+
+    void ExecuteSlice();
+    /// Puts it back, and hides it.
+    void ResetSlice();
+
+private:
+    void PutBack();
+};

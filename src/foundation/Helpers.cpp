@@ -2,8 +2,11 @@
 
 #include "core/Strings.h"
 #include "engine/resources/Resources.h"
+#include "events/ThemedEventManager.h"
+#include "foundation/Consts.h"
 #include "foundation/NBUtils.h"
 #include "foundation/PerformBehavioursWithStackTrace.h"
+#include "progression/training/UpgradeManager.h"
 
 #include <deque>
 
@@ -118,5 +121,7 @@ std::string Helpers::GetObjectPath(const SceneObject& object) { return "/" + NBU
 void Helpers::GCClear() { Resources::ReleaseUnused(); }
 
 float Helpers::GetTotalCoinMultiplier() {
-    return kHouseCoinBonus;  // TODO training and events
+    float multiplier = UpgradeManager::GetStatMultiplier(UpgradeTypes::CoinGainMultiplier, Consts::playerUpgradeSlot);
+    for (const float eventBonus : ThemedEventManager::GetCoinMultiplierForCurrentEvents()) multiplier *= eventBonus;
+    return multiplier * kHouseCoinBonus;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/resources/Resources.h"
+
+class EnvironmentColorPaletteScriptable final : public Asset {};  // TODO

@@ -1,0 +1,3 @@
+#include "race/camera/GameCamera.h"
+
+void GameCamera::ForceUpdatePosition() {}  // TODO

@@ -1,0 +1,3 @@
+#include "race/racers/PlayerDisplayManager.h"
+
+void PlayerDisplayManager::UpdatePlacements() {}  // TODO

@@ -22,3 +22,4 @@ function(bake_all sourceExtension outputExtension)
 endfunction()
 
 bake_all(.svg .png)
+bake_all(.sound.yaml .wav ${PROJECT_SOURCE_DIR}/Assets/Sources/Audio/Instruments.yaml)

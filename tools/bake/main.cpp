@@ -1,5 +1,6 @@
 // Turns one file of Assets/Sources into the resource that the game loads. The build runs it.
 #include "Picture.h"
+#include "Sound.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path source = argv[1], output = argv[2];
         create_directories(output.parent_path());
-        BakePicture(source, output);
+        output.extension() == ".wav" ? BakeSound(source, output) : BakePicture(source, output);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

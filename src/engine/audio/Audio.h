@@ -44,7 +44,7 @@ void TransitionTo(const MixerSnapshot& snapshot, float seconds);
 
 /// From now on, mixes into memory instead of a sound card, in step with the frames.
 void StartRecording();
-/// What has been mixed since the last call: left and right in turn, at AudioClip::kSampleRate.
+/// What has been mixed since the last call: left and right in turn, at kSampleRate.
 std::vector<float> TakeRecording();
 
 // For the frame loop.

@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr int kRate = AudioClip::kSampleRate;
 constexpr size_t kMaxSources = 48;
 constexpr float kLongestKeptClip = 3;  ///< Seconds. A longer one is read from its file as it plays.
 constexpr int kStreamBuffers = 8;
-constexpr int kStreamBufferFrames = kRate / 4;
+constexpr int kStreamBufferFrames = kSampleRate / 4;
 constexpr float kDyingSeconds = 0.1f;  ///< Time enough for the mixer to ramp a source down before it is cut.
 
 ALCdevice* device = nullptr;
@@ -47,7 +46,7 @@ private:
 
 bool MakeContext(ALCdevice* opened, std::vector<ALCint> attributes) {
     if (!opened) return false;
-    attributes.insert(attributes.end(), {ALC_FREQUENCY, kRate, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0});
     context = alcCreateContext(opened, attributes.data());
     if (!context) {
         alcCloseDevice(opened);
@@ -65,7 +64,7 @@ bool MakeContext(ALCdevice* opened, std::vector<ALCint> attributes) {
 int Fill(ALuint buffer, const AudioClip& clip, int first, int count) {
     const std::vector<int16_t> samples = clip.ReadFrames(first, count);
     alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 std::span(samples).size_bytes(), kRate);
+                 std::span(samples).size_bytes(), kSampleRate);
     return first + samples.size() / clip.channels;
 }
 
@@ -79,7 +78,7 @@ ALuint KeptBuffer(const AssetRef<AudioClip>& clip) {
 }
 
 void Record(float seconds) {
-    framesOwed += static_cast<double>(seconds) * kRate;
+    framesOwed += static_cast<double>(seconds) * kSampleRate;
     const int frames = static_cast<int>(framesOwed);
     framesOwed -= frames;
     recorded.resize(recorded.size() + 2 * frames);
@@ -180,7 +179,7 @@ namespace {
 std::unique_ptr<Speakers::Channel> Speakers::Channel::Start(const AssetRef<AudioClip>& clip, float seconds,
                                                             const ChannelMix& mix) {
     if (!device || sources.size() >= kMaxSources) return nullptr;
-    const int firstFrame = std::min(static_cast<int>(seconds * kRate), clip->frames - 1);
+    const int firstFrame = std::min(static_cast<int>(seconds * kSampleRate), clip->frames - 1);
     return std::make_unique<Channel>(sources.emplace_back(clip, firstFrame, mix));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "race/GameManager.h"
 #include "race/input/InputManager.h"
+#include "ui/audio/AudioFilesSelectionManager.h"
 
 REGISTER_TYPE(ManagersMaster);
 
@@ -25,7 +26,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     // TODO FIELDS(colourManager);
 
-    // TODO FIELDS(audioFilesSelectionManager);
+    FIELDS(audioFilesSelectionManager);
 
     // TODO FIELDS(menuManager);
 
@@ -36,7 +37,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
 void ManagersMaster::OnCreated() {
     instance = this;
-    // TODO audioFilesSelectionManager->Init();
+    audioFilesSelectionManager->Init();
 
     // TODO Player = playerTemplate->Place().Get<::Player>();
 

@@ -35,11 +35,12 @@ void SoundEmitter::LateTick() {
 }
 
 PlayingSound SoundEmitter::Start(const std::string& id) {
+    const bool hasPlace = range > 0;
     // A machine far down the course must not use up the turn of the same machine nearby.
-    if (!Audio::Loops(id) && glm::length(AudioListener::ToEars(Owner().Position())) > range) return nullptr;
+    if (hasPlace && !Audio::Loops(id) && glm::length(AudioListener::ToEars(Owner().Position())) > range) return nullptr;
 
     PlayingSound started =
-        Audio::Play(id, Owner(), {.blend = 1, .dopplerLevel = 1, .maxDistance = range, .spread = 90});
+        Audio::Play(id, Owner(), {.blend = hasPlace ? 1.0f : 0, .dopplerLevel = 1, .maxDistance = range, .spread = 90});
     if (started) started->volume = volume;
     return started;
 }

@@ -7,7 +7,7 @@
 class SoundEmitter final : public Component {
 public:
     std::string sound;  ///< Its id.
-    float range = 26;   ///< Metres from the listener at which it has faded away.
+    float range = 26;   ///< Metres from the listener at which it has faded away; 0 is heard alike everywhere.
     float volume = 1;   ///< Clips may animate it.
 
     static void Describe(Fields<SoundEmitter>& fields);

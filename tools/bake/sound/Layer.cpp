@@ -47,9 +47,9 @@ Curve ReadFrequencies(const Data& data) {
 }  // namespace
 
 Layer::Layer(const Data& data) {
-    data.AllowOnly({"wave", "hz", "bend", "partials", "fm", "vibrato", "tremolo", "lowpass", "bandpass", "highpass",
-                    "resonance", "formants", "drive", "length", "attack", "decay", "sustain", "release", "at", "level",
-                    "repeat", "scatter", "seed"});
+    data.AllowOnly({"wave",     "hz",       "bend",      "partials", "fm",     "vibrato", "tremolo", "lowpass",
+                    "bandpass", "highpass", "resonance", "formants", "drive",  "length",  "attack",  "decay",
+                    "sustain",  "release",  "at",        "level",    "repeat", "scatter", "seed"});
     if (const Data* name = data.Find("wave")) {
         const auto wave = EnumFromName<Wave>(name->AsText());
         if (!wave) name->Fail("no such wave");
@@ -73,7 +73,8 @@ Layer::Layer(const Data& data) {
                                       {"bandpass", &Filter::Outputs::band},
                                       {"lowpass", &Filter::Outputs::low}})
         if (const Data* hertz = data.Find(key)) stages_.push_back({output, ReadFrequencies(*hertz)});
-    for (const Data& hertz : ItemsOf(data, "formants")) formants_.push_back({&Filter::Outputs::band, ReadFrequencies(hertz)});
+    for (const Data& hertz : ItemsOf(data, "formants"))
+        formants_.push_back({&Filter::Outputs::band, ReadFrequencies(hertz)});
     resonance_ = NumberOr(data, "resonance", Filter::kFlat);
     drive_ = NumberOr(data, "drive", 0);
 
@@ -149,7 +150,8 @@ float Layer::Wobble::At(float time) const {
 void Layer::Sweep(Signal& tone, const Stage& stage, float resonance, float transpose) const {
     Filter filter;
     for (size_t i = 0; i < tone.size(); ++i) {
-        if (i % kControlFrames == 0) filter.Tune(std::exp2(stage.octaves.Evaluate(SecondsAt(i))) * transpose, resonance);
+        if (i % kControlFrames == 0)
+            filter.Tune(std::exp2(stage.octaves.Evaluate(SecondsAt(i))) * transpose, resonance);
         tone[i] = filter.Step(tone[i]).*stage.output;
     }
 }
@@ -170,7 +172,8 @@ void Layer::Shape(Signal& tone, float held) const {
     const float fall = DecayPerFrame(decay_);
     float excess = 1 - sustain_;
     for (size_t i = 0; i < tone.size(); ++i) {
-        float gain = i < attackEnd ? SmoothStep(SecondsAt(i) / attack_) : sustain_ + (i < decayEnd ? excess *= fall : 0);
+        float gain =
+            i < attackEnd ? SmoothStep(SecondsAt(i) / attack_) : sustain_ + (i < decayEnd ? excess *= fall : 0);
         if (i > releaseStart) gain *= 1 - SmoothStep(SecondsAt(i - releaseStart) / release_);
         tone[i] *= gain * (1 + tremolo_.At(SecondsAt(i)));
     }

@@ -2,11 +2,13 @@
 
 #include "core/Math.h"
 
-#include <numeric>
+#include <array>
 
 namespace {
 
 constexpr float kCeiling = 0.7f;  ///< Leaves room for the resampler, and for whatever plays with it.
+constexpr float kKnee = 0.45f;
+constexpr float kHottestPeak = 1.2f;  ///< Rounding off any more would be heard as distortion.
 constexpr float kMomentSeconds = 0.2f;
 constexpr float kRumbleHertz = 30;
 constexpr float kTailDecibels = -54;
@@ -46,6 +48,13 @@ private:
     };
     std::array<Echo, kLengths.size()> echoes_;
 };
+
+/// Rounds off the first instant of a knock, so that the rest of it can be as loud as asked.
+float Soften(float sample) {
+    constexpr float kRoom = kCeiling - kKnee;
+    const float excess = std::abs(sample) - kKnee;
+    return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
 
 Signal Folded(std::span<const float> signal, size_t frames) {
     Signal folded(frames);
@@ -90,12 +99,12 @@ std::string Mixdown::Finish(float loudness) {
         level += (loopFrames_ > 0 ? SustainedLevel(heard) : LoudestStretch(heard, kMomentSeconds)) / channels_.size();
         peak = std::max(peak, Peak(channel));
     }
-    const float gain = INT16_MAX * std::min(FromDecibels(loudness) / level, kCeiling / peak);
+    const float gain = std::min(FromDecibels(loudness) / level, kHottestPeak / peak);
 
     std::vector<int16_t> samples;
     samples.reserve(channels_.size() * channels_[0].size());
     for (size_t i = 0; i < channels_[0].size(); ++i)
-        for (const Signal& channel : channels_) samples.push_back(std::lrint(channel[i] * gain));
+        for (const Signal& channel : channels_) samples.push_back(std::lrint(INT16_MAX * Soften(channel[i] * gain)));
     return EncodeWav(samples, channels_.size(), loopFrames_ > 0);
 }
 

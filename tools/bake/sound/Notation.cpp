@@ -62,7 +62,7 @@ Line ReadLine(const Data& text) {
 
 Chord ReadChord(std::string_view symbol, const Data& text) {
     static const std::map<std::string_view, std::vector<int>> kQualities{
-        {"", {0, 4, 7}},     {"m", {0, 3, 7}},       {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
+        {"", {0, 4, 7}},     {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
         {"6", {0, 4, 7, 9}}, {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6, 9}}, {"sus", {0, 5, 7}}};
     const int root = TakeNoteName(symbol, text);
     const auto quality = kQualities.find(symbol);

@@ -4,7 +4,7 @@
 #include "engine/resources/Data.h"
 
 struct Chord {
-    int root = 0;                        ///< Semitones above C.
+    int root = 0;                         ///< Semitones above C.
     std::vector<int> intervals{0, 4, 7};  ///< Semitones above the root.
 };
 

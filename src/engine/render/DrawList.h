@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/ModelDraw.h"
+#include "engine/render/View.h"
+
+class Painter;
+class Surface;
+
+/// All that one view shows. Renderers add to it, and it culls, sorts, batches and draws.
+class DrawList {
+public:
+    const View view;
+
+    explicit DrawList(const View& view) : view(view) {}
+
+    void AddModel(ModelDraw draw);
+    /// Flat, see-through triangles, which are painted when their turn comes.
+    void AddPainted(const Renderer& renderer, const Bounds& bounds, std::function<void(Painter&)> paint);
+    void AddSurface(Surface& surface);
+
+    /// Into the bound framebuffer, over what is there.
+    void Draw();
+
+private:
+    /// Outermost first: the group's layer, order and nearness, then its own order and nearness.
+    using Turn = std::tuple<int, int, float, int, float>;
+
+    struct SeeThrough {
+        Turn turn;
+        std::function<void(Painter&)> paint;
+        size_t model = 0;  ///< Unless it is painted.
+    };
+
+    Turn TurnOf(const Component& source, int order, Vec3 center) const;
+    void DrawSeeThrough(class ModelPass& pass);
+
+    std::vector<ModelDraw> models_;
+    std::vector<size_t> solid_;
+    std::vector<SeeThrough> seeThrough_, onTop_;
+};

@@ -1,0 +1,94 @@
+#include "engine/render/Icon.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Framing.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReadIfThere.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/resources/Template.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace {
+
+constexpr float kFieldOfView = 20;
+
+SceneObject& PartNamed(SceneObject& subject, const std::string& name, const Data& at) {
+    SceneObject* part = subject.FindChild(name);
+    if (!part) at.Fail(fmt::format("'{}' has no part '{}'", subject.name, name));
+    return *part;
+}
+
+}  // namespace
+
+Icon::Icon(const Data& description) : RenderTexture(ReadOr(description, "size", Vec2(256))), description_(description) {
+    description.AllowOnly({"icon", "size", "turn", "zoom", "frame", "show", "hide", "pose"});
+    if (const Data& subject = description["icon"]; subject.IsScalar() && !Resources::Locate(subject.AsText() + ".yaml"))
+        subject.Fail(fmt::format("there is no model or template '{}'", subject.AsText()));
+}
+
+AssetRef<Template> Icon::Subject(const Data& reference) {
+    auto subject = std::make_shared<Template>();
+    if (reference.IsScalar()) {
+        const std::string& path = reference.AsText();
+        subject->ReadData(Data::Parse(path.starts_with("Models/") ? fmt::format("MeshRenderer: {{model: {}}}", path)
+                                                                  : fmt::format("from: {}", path),
+                                      path));
+    } else {
+        subject->ReadData(reference);
+    }
+    return subject;
+}
+
+unsigned Icon::Upload() {
+    if (!name_) Log::Guarded([&] { Draw(); });
+    return name_;
+}
+
+void Icon::Arrange(SceneObject& subject) const {
+    for (const auto& [key, active] : {std::pair{"show", true}, {"hide", false}})
+        if (const Data* names = description_.Find(key))
+            for (const Data& name : OneOrMany(*names)) PartNamed(subject, name.AsText(), name).SetActive(active);
+    if (const Data* pose = description_.Find("pose"))
+        for (const Data& bone : pose->Entries())
+            PartNamed(subject, bone.Key(), bone).SetLocalRotation(ReadAs<Quat>(bone));
+}
+
+std::vector<Vec3> Icon::PointsToFrame(SceneObject& subject) const {
+    std::vector<Vec3> points;
+    if (const Data* frame = description_.Find("frame")) {
+        const Vec4 ball = ReadAs<Vec4>(*frame);
+        for (const Vec3 axis : {kRight, kUp, kForward})
+            points.insert(points.end(), {Vec3(ball) + axis * ball.w, Vec3(ball) - axis * ball.w});
+    } else {
+        for (const MeshRenderer* renderer : ShownModels(subject))
+            std::ranges::copy(renderer->WorldPoints(), std::back_inserter(points));
+    }
+    return points;
+}
+
+void Icon::Draw() {
+    const unsigned texture = RenderTexture::Upload();
+    const AssetRef<Template> source = Subject(description_["icon"]);
+    SceneObject& subject = source->Peek();
+    Arrange(subject);
+
+    const float aspect = static_cast<float>(size_.x) / size_.y;
+    const Framing framing = Framing::Of(PointsToFrame(subject), ReadOr(description_, "turn", Vec2(8, 15)), kFieldOfView,
+                                        aspect, ReadOr(description_, "zoom", 1.0f));
+    View view(glm::inverse(Compose(framing.position, framing.rotation, Vec3(1))),
+              glm::perspectiveLH_NO(glm::radians(kFieldOfView), aspect, framing.distance / 10, framing.distance * 10),
+              size_);
+    view.lighting.toSun = framing.ToSun();
+    view.lighting.shadowDistance = 0;  // The map may be in use by the picture that this icon is part of.
+    DrawList list(view);
+    for (MeshRenderer* renderer : ShownModels(subject)) renderer->Submit(list);
+
+    const FramebufferDetour detour;
+    const Framebuffer framebuffer(size_);
+    framebuffer.Bind();
+    Gl::ClearColor(kClear);
+    list.Draw();
+    framebuffer.CopyToTexture(texture);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/resources/Data.h"
+
+class SceneObject;
+class Template;
+
+/// A picture of models on a clear ground, drawn the first time that it is shown. See docs/models.md.
+/// What it shows is never alive, so drawing one changes nothing in the game.
+class Icon final : public RenderTexture {
+public:
+    explicit Icon(const Data& description);
+
+    /// A template of its own for the path of a model or a template, or for a template written in place.
+    static AssetRef<Template> Subject(const Data& reference);
+
+    unsigned Upload() override;
+
+private:
+    void Arrange(SceneObject& subject) const;
+    std::vector<Vec3> PointsToFrame(SceneObject& subject) const;
+    void Draw();
+
+    Data description_;
+};

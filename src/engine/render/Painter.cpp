@@ -1,0 +1,151 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Shader.h"
+
+namespace {
+
+constexpr std::string_view kVertexSource = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uWorldToClip;
+uniform mat4 uWorldToMask;
+out vec2 vUv;
+out vec2 vMask;
+out vec4 vColor;
+
+void main() {
+    gl_Position = uWorldToClip * vec4(aPosition, 1);
+    vMask = (uWorldToMask * vec4(aPosition, 1)).xy;
+    vUv = aUv;
+    vColor = aColor;
+})";
+
+constexpr std::string_view kFragmentSource = R"(
+uniform sampler2D uTexture;
+uniform vec4 uMask;  // Its centre, and its half size within the rounding.
+uniform float uMaskRadius;
+in vec2 vUv;
+in vec2 vMask;
+in vec4 vColor;
+out vec4 oColor;
+
+void main() {
+    oColor = vColor;
+#ifdef TEXTURED
+    oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps.
+#endif
+#ifdef MASKED
+    vec2 beyond = abs(vMask - uMask.xy) - uMask.zw;
+    float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - uMaskRadius;
+    oColor *= clamp(0.5 - outside / length(dFdx(vMask)), 0.0, 1.0);
+#endif
+})";
+
+enum Option : unsigned { kTextured = 1, kMasked = 2 };
+
+constexpr Rect kWholeView{{-1, -1}, {1, 1}};
+constexpr Rect kNowhere{Vec2(1e30f), Vec2(-1e30f)};
+/// A batch remembers this many areas apart; the last one grows to hold any more.
+constexpr size_t kMostAreas = 48;
+
+glm::u8vec4 Premultiplied(Color color, float additive) {
+    const Vec4 plain = glm::clamp(color.ToVec4(), 0.0f, 1.0f);
+    return Vec4(Vec3(plain) * plain.a, plain.a * (1 - additive)) * 255.0f + 0.5f;
+}
+
+}  // namespace
+
+void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+    const uint32_t first = vertices_.size();
+    if (Batch* batch = Take(texture, vertices))
+        for (const uint16_t index : indices) batch->indices.push_back(first + index);
+}
+
+void Painter::DrawQuads(Texture* texture, std::span<const Vertex> vertices) {
+    const uint32_t first = vertices_.size();
+    if (Batch* batch = Take(texture, vertices))
+        for (uint32_t quad = first; quad + 4 <= vertices_.size(); quad += 4)
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(quad + corner);
+}
+
+void Painter::DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv) {
+    const auto corner = [&](Vec2 at) { return Vertex{{rect.At(at), 0}, uv.At(at), color}; };
+    DrawQuads(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+void Painter::ResetState() {
+    toWorld = Mat4(1);
+    clip.reset();
+    additive = 0;
+}
+
+Painter::Batch* Painter::Take(Texture* texture, std::span<const Vertex> vertices) {
+    const size_t first = vertices_.size();
+    Rect area = kNowhere;
+    bool repeats = false, shows = false;
+    for (const Vertex& vertex : vertices) {
+        const Vec4 world = toWorld * Vec4(vertex.position, 1), seen = worldToClip_ * world;
+        area = area.Union(seen.w > 0 ? Rect{Vec2(seen) / seen.w, Vec2(seen) / seen.w} : kWholeView);
+        repeats |= texture && !Rect{Vec2(-0.001f), Vec2(1.001f)}.Contains(vertex.uv);
+        shows |= vertex.color.a > 0;
+        vertices_.push_back({world, vertex.uv, Premultiplied(vertex.color, additive)});
+    }
+    if (!shows || !area.Overlaps(kWholeView)) return vertices_.resize(first), nullptr;
+
+    // It may join an earlier batch of its kind, as long as nothing drawn since then lies under it.
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        std::vector<Rect>& covered = batch->covered;
+        if (batch->texture == texture && batch->repeats == repeats && batch->clip == clip) {
+            covered.size() < kMostAreas ? covered.push_back(area) : void(covered.back() = covered.back().Union(area));
+            return &*batch;
+        }
+        if (std::ranges::any_of(covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
+    }
+    return &batches_.emplace_back(Batch{texture, repeats, clip, {area}});
+}
+
+void Painter::Flush() {
+    if (batches_.empty()) return;
+    std::vector<uint32_t> indices;
+    for (const Batch& batch : batches_) {
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+        if (batch.texture) batch.texture->Upload();  // An icon draws itself, so this comes before any state is set.
+    }
+
+    [[clang::no_destroy]] static const GlName layout(GlName::Kind::VertexArray), vertexBuffer(GlName::Kind::Buffer),
+        indexBuffer(GlName::Kind::Buffer);
+    glBindVertexArray(layout);
+    Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices_, GL_STREAM_DRAW);
+    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
+    Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+    Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+    Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+    Gl::SetDepth(hidesBehindModels_ ? Gl::Depth::Test : Gl::Depth::Ignore);
+    Gl::SetBlending(true);
+    Gl::SetCulling(GL_NONE);
+
+    for (size_t first = 0; const Batch& batch : batches_) {
+        Draw(batch, first);
+        first += batch.indices.size();
+    }
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Painter::Draw(const Batch& batch, size_t firstIndex) const {
+    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED"});
+    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0));
+    shader.Set("uWorldToClip", worldToClip_);
+    if (batch.texture) Gl::BindTexture(batch.texture->Upload(), batch.repeats);
+    if (const auto& mask = batch.clip) {
+        const Vec2 half = mask->rect.Size() / 2.0f;
+        const float radius = std::max(0.0f, std::min({mask->radius, half.x, half.y}));
+        shader.Set("uWorldToMask", glm::inverse(mask->toWorld));
+        shader.Set("uMask", Vec4(mask->rect.Center(), half - radius));
+        shader.Set("uMaskRadius", radius);
+    }
+    Gl::DrawTriangles(firstIndex, batch.indices.size());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/Rect.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class Texture;
+
+/// Draws flat, unlit, see-through triangles, each over those before it. It gathers them into as few draws as their
+/// textures, clips and overlaps allow, so callers need not. Textures must last until the frame has been drawn.
+class Painter {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+    /// A rounded rectangle, with smooth edges, outside which nothing is drawn.
+    struct Clip {
+        Rect rect;
+        float radius = 0;
+        Mat4 toWorld{1};  ///< From the space that the rectangle is in.
+
+        bool operator==(const Clip&) const = default;
+    };
+
+    // These hold for whatever is drawn next.
+    Mat4 toWorld{1};  ///< From the space of the vertices. On a screen surface, the world's x and y are screen pixels.
+    std::optional<Clip> clip;
+    float additive = 0;  ///< At 1, colours add light instead of covering.
+
+    /// Three indices make a triangle, which is seen from both sides. A null texture is plain white.
+    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+    /// Every four vertices, in order around it, make a quadrilateral.
+    void DrawQuads(Texture* texture, std::span<const Vertex> vertices);
+    void DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv = kUnitRect);
+
+    // For the drawing code.
+
+    Painter(const Mat4& worldToClip, bool hidesBehindModels)
+        : worldToClip_(worldToClip), hidesBehindModels_(hidesBehindModels) {}
+    /// Puts the fields above back as they began.
+    void ResetState();
+    /// Draws what has been gathered.
+    void Flush();
+
+private:
+    struct PackedVertex {
+        Vec3 position;
+        Vec2 uv;
+        glm::u8vec4 color;
+    };
+    struct Batch {
+        Texture* texture;
+        bool repeats;
+        std::optional<Clip> clip;
+        std::vector<Rect> covered;
+        std::vector<uint32_t> indices;
+    };
+
+    /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.
+    Batch* Take(Texture* texture, std::span<const Vertex> vertices);
+    void Draw(const Batch& batch, size_t firstIndex) const;
+
+    Mat4 worldToClip_;
+    bool hidesBehindModels_;
+    std::vector<PackedVertex> vertices_;
+    std::vector<Batch> batches_;
+};

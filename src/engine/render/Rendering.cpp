@@ -1,0 +1,153 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/input/Screen.h"
+#include "engine/render/Backdrop.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Surface.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/Device.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x2B2350);
+
+/// The pixels that are being drawn.
+struct Destination {
+    glm::ivec2 size;
+    bool isFine;
+};
+
+void BeginPicture() {
+    Device::Current().RequireGraphics();
+    GlName::DeleteAbandoned();
+    Gl::statistics = {};
+}
+
+void DrawBackdropOf(const Camera& camera) {
+    if (camera.backdrop == Camera::Backdrop::Nothing) return;
+    const Color plain = camera.backgroundColor;
+    DrawBackdrop(View(camera, {1, 1}).sky.value_or(SkyColors{plain, plain, plain}));
+}
+
+void DrawSeenBy(const Camera& camera, Destination to) {
+    View view(camera, to.size);
+    view.isFine = to.isFine;
+    DrawList list(view);
+    const auto isSeen = [&](const Component& component) { return camera.layers.Contains(component.Owner().Layer()); };
+    Renderer::All().ForEach([&](Renderer& renderer) {
+        if (isSeen(renderer)) Log::Guarded([&] { renderer.Submit(list); });
+    });
+    Surface::All().ForEach([&](Surface& surface) {
+        if (surface.worldSpace && isSeen(surface)) list.AddSurface(surface);
+    });
+    list.Draw();
+}
+
+Framebuffer DrawAlone(const Camera& camera, glm::ivec2 size) {
+    Framebuffer framebuffer(size);
+    framebuffer.Bind();
+    Gl::ClearColor(kClear);
+    DrawBackdropOf(camera);
+    DrawSeenBy(camera, {size, true});
+    return framebuffer;
+}
+
+void DrawTargets() {
+    Camera::All().ForEach([](Camera& camera) {
+        if (camera.target) DrawAlone(camera, camera.target->Size()).CopyToTexture(camera.target->Upload());
+    });
+}
+
+/// By depth, from the deepest one that has a backdrop.
+std::deque<const Camera*> ScreenCameras() {
+    std::deque<const Camera*> cameras;
+    Camera::All().ForEach([&](Camera& camera) {
+        if (!camera.target) cameras.push_back(&camera);
+    });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (size_t i = cameras.size(); i-- > 1;)
+        if (cameras[i]->backdrop != Camera::Backdrop::Nothing) return {cameras.begin() + i, cameras.end()};
+    return cameras;
+}
+
+std::vector<Surface*> ScreenSurfaces() {
+    std::vector<Surface*> surfaces;
+    Surface::All().ForEach([&](Surface& surface) {
+        if (!surface.worldSpace) surfaces.push_back(&surface);
+    });
+    std::ranges::stable_sort(surfaces, {}, &Surface::sortingOrder);
+    return surfaces;
+}
+
+void DrawScreen(Destination to) {
+    std::deque<const Camera*> cameras = ScreenCameras();
+    if (!cameras.empty()) DrawBackdropOf(*cameras.front());
+
+    const Vec2 screen = Screen::Size();
+    Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
+    screenToClip[2].z = 0;  // However a surface is turned, none of it is too near or too far.
+    Painter painter(screenToClip, false);
+    const auto drawCamerasUpTo = [&](int depth) {
+        for (; !cameras.empty() && cameras.front()->depth <= depth; cameras.pop_front()) {
+            painter.Flush();
+            DrawSeenBy(*cameras.front(), to);
+        }
+    };
+    for (Surface* surface : ScreenSurfaces()) {
+        drawCamerasUpTo(surface->sortingOrder);
+        painter.ResetState();
+        Log::Guarded([&] { surface->Paint(painter); });
+    }
+    drawCamerasUpTo(std::numeric_limits<int>::max());
+    painter.Flush();
+}
+
+void DrawScreenInto(const Framebuffer& framebuffer) {
+    framebuffer.Bind();
+    Gl::ClearColor(kBarColor);
+    DrawScreen({framebuffer.Size(), true});
+}
+
+}  // namespace
+
+void Rendering::DrawFrame() {
+    Device& device = Device::Current();
+    if (!device.DrawsFrames()) return;
+    BeginPicture();
+    DrawTargets();
+
+    const glm::ivec2 size = Screen::Size(), corner = Screen::Offset();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Gl::ClearColor(kBarColor);
+    if (Gl::IsSoftware()) {  // Multisampling would cost it more than all the rest.
+        glViewport(corner.x, corner.y, size.x, size.y);
+        DrawScreen({size, false});
+    } else {
+        [[clang::no_destroy]] static std::optional<Framebuffer> smooth;
+        if (!smooth || smooth->Size() != size) smooth.emplace(size);
+        DrawScreenInto(*smooth);
+        smooth->CopyToWindow(corner);
+    }
+    device.Present();
+}
+
+Picture Rendering::Capture(int scale) {
+    BeginPicture();
+    DrawTargets();
+    const Framebuffer framebuffer(Screen::Size() * std::max(scale, 1));
+    DrawScreenInto(framebuffer);
+    return framebuffer.Read();
+}
+
+Picture Rendering::Capture(const Camera& camera, glm::ivec2 size) {
+    BeginPicture();
+    return DrawAlone(camera, size).Read();
+}
+
+const Rendering::Statistics& Rendering::LastStatistics() { return Gl::statistics; }

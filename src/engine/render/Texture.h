@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Math.h"
+#include "engine/render/gl/GlName.h"
+#include "engine/resources/Resources.h"
+
+#include <span>
+
+/// A picture to draw with, with (0, 0) at its bottom left. Nothing is decoded or uploaded until it is first drawn.
+/// It repeats when it is mapped beyond 0..1.
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kExtension = ".png";
+
+    /// In pixels.
+    glm::ivec2 Size() const { return size_; }
+
+    void ReadFile(const std::filesystem::path& file) override;
+
+    /// For the drawing code: brings the driver's copy up to date and names it. Its colours are premultiplied.
+    virtual unsigned Upload();
+
+protected:
+    glm::ivec2 size_{0};
+    GlName name_;
+
+private:
+    std::filesystem::path file_;
+};
+
+/// A white texture whose opacity is written at run time, such as an atlas of glyphs. It begins clear.
+class CoverageTexture final : public Texture {
+public:
+    explicit CoverageTexture(glm::ivec2 size);
+
+    /// Copies a block of one byte a pixel. Its first row goes to row `corner.y`, and row 0 lies at v = 0.
+    void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage);
+    void Clear();
+
+    unsigned Upload() override;
+
+private:
+    void MarkRows(int first, int end);
+
+    std::vector<uint8_t> coverage_;
+    int firstStaleRow_ = 0, endStaleRow_ = 0;
+};
+
+/// A texture that a camera draws into (see Camera::target).
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(glm::ivec2 size) { size_ = size; }
+
+    unsigned Upload() override;
+};

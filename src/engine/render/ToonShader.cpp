@@ -1,0 +1,158 @@
+#include "engine/render/ToonShader.h"
+
+#include <string>
+
+namespace {
+
+// The attributes are Mesh::Vertex and Mesh::Instance; matrices come as their three rows.
+const std::string kPlacing = R"(
+layout(location = 0) in vec3 aPosition;
+#ifdef SKINNED
+layout(location = 5) in vec3 aSkin;
+uniform vec4 uPose[3 * 40];
+
+mat3x4 Bone(float byte) {
+    int row = 3 * int(byte * 255.0 + 0.5);
+    return mat3x4(uPose[row], uPose[row + 1], uPose[row + 2]);
+}
+mat3x4 ToWorld() { return Bone(aSkin.x) * (1.0 - aSkin.z) + Bone(aSkin.y) * aSkin.z; }
+#else
+layout(location = 6) in mat3x4 aToWorld;
+
+mat3x4 ToWorld() { return aToWorld; }
+#endif
+uniform mat4 uWorldToClip;
+)";
+
+const std::string kDepthVertex = kPlacing + R"(
+void main() {
+    gl_Position = uWorldToClip * vec4(vec4(aPosition, 1) * ToWorld(), 1);
+})";
+
+const std::string kLitVertex = kPlacing + R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aFinish;  // Palette slot, gloss, glow, coat.
+layout(location = 4) in vec3 aUv;
+layout(location = 9) in vec4 aTint;
+layout(location = 10) in vec2 aFlashGlow;
+uniform vec4 uPalette[12];
+uniform vec4 uEye;  // A point, or for an orthographic view the direction toward the eye.
+uniform vec2 uUvOffset;
+uniform mat4 uWorldToShadow;
+uniform float uShadowTexel;
+uniform vec2 uHaze;
+out vec4 vColor;
+out vec4 vNormal;  // And the glow.
+out vec4 vToEye;   // And the gloss.
+out vec4 vShadow;  // And the haze.
+out vec3 vUv;
+
+// As Pigment::Toned does it.
+vec3 Toned(vec3 color, float tone) {
+    return mix(color, tone > 0.0 ? vec3(1) : color * color * vec3(0.36, 0.28, 0.5), abs(tone));
+}
+
+void main() {
+    mat3x4 toWorld = ToWorld();
+    vec3 world = vec4(aPosition, 1) * toWorld;
+    vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
+    vec3 normal = normalize(aNormal * mat3(cross(y, z), cross(z, x), cross(x, y)) * sign(dot(x, cross(y, z))));
+    vec3 toEye = uEye.xyz - world * uEye.w;
+
+    // Each coat of paint comes a little toward the eye, which moves it in depth alone.
+    gl_Position = uWorldToClip * vec4(world + toEye * (aFinish.w * 255.0 * 2e-4), 1);
+
+    vColor = aColor;
+    int slot = int(aFinish.x * 255.0 + 0.5);
+    if (slot > 0) vColor = vec4(Toned(uPalette[slot - 1].rgb, (aColor.r * 255.0 - 127.0) / 127.0), aColor.a);
+    vColor *= aTint;
+    vColor.rgb = mix(vColor.rgb, vec3(1), aFlashGlow.x);
+
+    vNormal = vec4(normal, min(aFinish.z + aFlashGlow.x + aFlashGlow.y, 1.0));
+    vToEye = vec4(toEye, aFinish.y);
+    vShadow.xyz = (uWorldToShadow * vec4(world + normal * uShadowTexel, 1)).xyz;
+    vShadow.w = (gl_Position.w - uHaze.x) / (uHaze.y - uHaze.x);
+    vUv = vec3(aUv.xy + uUvOffset, aUv.z * (1.0 - aFlashGlow.x));
+})";
+
+constexpr std::string_view kLitFragment = R"(
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowSpread;
+uniform vec3 uToSun;
+uniform vec3 uToGloss;
+uniform vec3 uShade;
+uniform vec4 uRim;
+uniform vec4 uSky[3];
+uniform vec2 uPictureRows;  // The first, and one over their number.
+in vec4 vColor;
+in vec4 vNormal;
+in vec4 vToEye;
+in vec4 vShadow;
+in vec3 vUv;
+out vec4 oColor;
+
+// From 0 to 1 as the value passes 0, over a pixel and a little more.
+float Edge(float value, float softness) { return clamp(value / (fwidth(value) + softness) + 0.5, 0.0, 1.0); }
+
+float Sunlight() {
+#ifdef SOFT_SHADOWED
+    float light = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) light += texture(uShadowMap, vShadow.xyz + vec3(x, y, 0) * uShadowSpread) / 9.0;
+#else
+    float light = texture(uShadowMap, vShadow.xyz);
+#endif
+    vec2 fromCenter = abs(vShadow.xy - 0.5);
+    return max(smoothstep(0.0, 1.0, light), clamp(max(fromCenter.x, fromCenter.y) * 25.0 - 11.4, 0.0, 1.0));
+}
+
+void main() {
+    vec4 paint = vColor;
+#ifdef TEXTURED
+    vec4 over = texture(uTexture, vUv.xy) * vUv.z;
+    paint.rgb = paint.rgb * (1.0 - over.a) + over.rgb;
+#endif
+    vec3 normal = normalize(vNormal.xyz);
+    float facing = dot(normal, uToSun);
+    float light = Edge(facing - 0.12, 0.06);
+#ifdef SHADOWED
+    light *= Sunlight();
+#endif
+
+    // The shade leans toward the paint's own hue, so that it is richer rather than greyer.
+    vec3 shade = mix(uShade, paint.rgb, 0.2) * (1.0 + 0.07 * normal.y);
+    vec3 color = paint.rgb * mix(mix(shade, vec3(0.925 + 0.095 * facing), light), vec3(1), vNormal.w);
+
+#ifdef SHINY
+    vec3 toEye = normalize(vToEye.xyz);
+    float gloss = vToEye.w;
+    float rim = smoothstep(0.42, 0.16, dot(normal, toEye)) * (0.65 + 0.35 * normal.y);
+    color = mix(color, uRim.rgb, rim * uRim.a * min(gloss * 4.0, 1.0));
+    float glint = dot(normal, normalize(uToGloss + toEye));
+    float spot = Edge(glint - 0.986 + 0.012 * gloss, 0.003) * 0.72 + smoothstep(0.75, 1.0, glint) * 0.14;
+    color = mix(color, vec3(1), spot * gloss * (0.35 + 0.65 * light));
+#endif
+
+#ifdef HAZY
+    float height = (gl_FragCoord.y - uPictureRows.x) * uPictureRows.y * 2.0 - 1.0;
+    vec3 sky = mix(uSky[1].rgb, height > 0.0 ? uSky[0].rgb : uSky[2].rgb, abs(height));
+    float haze = clamp(vShadow.w, 0.0, 1.0);
+    color = mix(color, sky, haze * (2.0 - haze) * 0.85);
+#endif
+    oColor = vec4(color * paint.a, paint.a);
+})";
+
+}  // namespace
+
+Shader& ToonShader::Lit() {
+    static Shader shader(kLitVertex, kLitFragment,
+                         {"SKINNED", "TEXTURED", "SHADOWED", "SOFT_SHADOWED", "HAZY", "SHINY"});
+    return shader;
+}
+
+Shader& ToonShader::DepthOnly() {
+    static Shader shader(kDepthVertex, "void main() {}", {"SKINNED"});
+    return shader;
+}

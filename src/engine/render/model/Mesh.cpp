@@ -1,0 +1,50 @@
+#include "engine/render/model/Mesh.h"
+
+#include "engine/render/gl/Gl.h"
+
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 6, kEndOfAttributes = 11;
+
+GLuint InstanceBuffer() {
+    [[clang::no_destroy]] static const GlName buffer(GlName::Kind::Buffer);
+    return buffer;
+}
+
+}  // namespace
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, size_t solidIndexCount)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)), indexCount_(indices_.size()),
+      solidIndexCount_(solidIndexCount) {}
+
+void Mesh::Draw(Part part, const std::vector<Instance>& instances) {
+    const size_t first = part == Part::SeeThrough ? solidIndexCount_ : 0;
+    const size_t end = part == Part::Solid ? solidIndexCount_ : indexCount_;
+    if (first == end) return;
+    if (!layout_) Upload();
+    glBindVertexArray(layout_);
+    Gl::Fill(GL_ARRAY_BUFFER, InstanceBuffer(), instances, GL_STREAM_DRAW);
+    Gl::DrawTriangles(first, end - first, instances.size());
+}
+
+void Mesh::Upload() {
+    layout_ = GlName(GlName::Kind::VertexArray);
+    vertexBuffer_ = GlName(GlName::Kind::Buffer);
+    indexBuffer_ = GlName(GlName::Kind::Buffer);
+    glBindVertexArray(layout_);
+    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, std::exchange(indices_, {}), GL_STATIC_DRAW);
+    Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer_, std::exchange(vertices_, {}), GL_STATIC_DRAW);
+    Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::SetAttribute(1, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, normal));
+    Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+    Gl::SetAttribute(4, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::SetAttribute(5, 3, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, skin));
+
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+    for (int row = 0; row < 3; ++row) Gl::SetAttribute(6 + row, 4, GL_FLOAT, sizeof(Instance), row * sizeof(Vec4));
+    Gl::SetAttribute(9, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, tint));
+    Gl::SetAttribute(10, 2, GL_FLOAT, sizeof(Instance), offsetof(Instance, flash));
+    for (GLuint location = kFirstInstanceAttribute; location < kEndOfAttributes; ++location)
+        glVertexAttribDivisor(location, 1);
+}

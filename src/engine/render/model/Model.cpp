@@ -1,0 +1,74 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/render/ReadIfThere.h"
+#include "engine/render/model/Part.h"
+#include "engine/render/model/Welding.h"
+#include "engine/resources/Fields.h"
+
+REGISTER_TYPE(Model);
+
+namespace {
+
+/// How far each level's surface may stray from the true one, in metres.
+constexpr std::array kTolerances{0.0002f, 0.0007f, 0.0025f, 0.008f, 0.025f, 0.08f};
+constexpr int kOutlineDetail = 3;
+/// The size of the vertex shader's pose, less the place for no bone.
+constexpr size_t kMostBones = 39;
+
+}  // namespace
+
+Model::Model() = default;
+Model::~Model() = default;
+
+void Model::ReadData(const Data& data) {
+    rig_ = std::make_unique<Rig>();
+    root_ = std::make_unique<Part>(data, Style{&traits_}, *rig_, Part::Role::Root);
+    if (rig_->bones.size() > kMostBones) data.Fail(fmt::format("a model has at most {} bones", kMostBones));
+    ReadIfThere(data, "material", material);
+    ReadIfThere(data, "castsShadow", castsShadow);
+    ReadIfThere(data, "takesShadows", takesShadows);
+    source_ = data;
+}
+
+const std::vector<std::string>& Model::BoneNames() const { return rig_->bones; }
+
+int Model::DetailFor(float tolerance) {
+    return std::max<int>(0, std::ranges::upper_bound(kTolerances, tolerance) - kTolerances.begin() - 1);
+}
+
+Mesh Model::Build(int detail, Purpose purpose) const {
+    // However close the eye comes to a large model, it sees little of it so finely.
+    constexpr float kFinestShare = 1 / 4000.0f;
+    const float finest = bounds_.IsEmpty() ? 0 : 2 * glm::length(bounds_.Extents()) * kFinestShare;
+    return Weld(root_->Build({std::max(kTolerances[detail], finest), purpose == Purpose::Picture}), *rig_);
+}
+
+Mesh& Model::GetMesh(int detail, Purpose purpose) {
+    auto found = meshes_.find({detail, purpose});
+    if (found == meshes_.end()) found = meshes_.emplace(std::pair(detail, purpose), Build(detail, purpose)).first;
+    return found->second;
+}
+
+std::vector<Mesh::Vertex> Model::Outline() const { return Build(kOutlineDetail, Purpose::Shadow).Vertices(); }
+
+void Model::Measure() {
+    if (!boneBounds_.empty()) return;
+    boneBounds_.resize(rig_->bones.size() + 1);
+    const Vec3 margin(2 * kTolerances[kOutlineDetail]);
+    for (const Mesh::Vertex& vertex : Outline()) {
+        const Bounds around{vertex.position - margin, vertex.position + margin};
+        for (Bounds* bounds : {&bounds_, &boneBounds_[vertex.skin.x], &boneBounds_[vertex.skin.y]}) bounds->Add(around);
+    }
+}
+
+const Bounds& Model::GetBounds() {
+    Measure();
+    return bounds_;
+}
+
+Bounds Model::BoundsIn(std::span<const Mat4> pose) {
+    Measure();
+    Bounds posed;
+    for (size_t i = 0; i < pose.size(); ++i) posed.Add(boneBounds_[i].Transformed(pose[i]));
+    return posed;
+}

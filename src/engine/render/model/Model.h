@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/resources/Data.h"
+
+#include <map>
+
+class Part;
+struct Rig;
+
+/// Shapes described in data (docs/models.md). Loading checks the description; a mesh is made from it only when it is
+/// to be drawn, and only as finely as its size in the picture calls for.
+class Model final : public Asset {
+public:
+    enum class Purpose { Picture, Shadow };
+
+    AssetRef<Material> material;  ///< For renderers that name none.
+    bool castsShadow = true;
+    bool takesShadows = true;
+
+    Model();
+    ~Model() override;
+
+    /// The coarsest level of detail whose surface strays no further than this from the true one; 0 is the finest.
+    static int DetailFor(float tolerance);
+    Mesh& GetMesh(int detail, Purpose purpose);
+    /// The vertices of a coarse mesh.
+    std::vector<Mesh::Vertex> Outline() const;
+
+    const Bounds& GetBounds();
+    /// In the world, given a matrix for no bone and then one for each.
+    Bounds BoundsIn(std::span<const Mat4> pose);
+
+    const std::vector<std::string>& BoneNames() const;
+    bool HasGloss() const { return traits_.hasGloss; }
+    bool HasSeeThroughShapes() const { return traits_.hasSeeThrough; }
+    /// Whether any shape takes a palette colour or the texture.
+    bool UsesMaterial() const { return traits_.usesMaterial; }
+
+    /// Nothing while it is still being read.
+    const Data& Source() const { return source_; }
+    void ReadData(const Data& data) override;
+
+    /// What is learnt about a model while its description is read.
+    struct Traits {
+        bool hasGloss = false, hasSeeThrough = false, usesMaterial = false;
+    };
+
+private:
+    Mesh Build(int detail, Purpose purpose) const;
+    void Measure();
+
+    Data source_;
+    std::unique_ptr<Rig> rig_;
+    std::unique_ptr<Part> root_;
+    Traits traits_;
+    std::map<std::pair<int, Purpose>, Mesh> meshes_;
+    Bounds bounds_;
+    std::vector<Bounds> boneBounds_;
+};

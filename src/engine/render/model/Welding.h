@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/render/model/Rig.h"
+
+/// Turns faces into triangles that share their equal vertices.
+Mesh Weld(const Shell& shell, const Rig& rig);

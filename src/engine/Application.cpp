@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Rendering.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "platform/Device.h"
@@ -67,6 +68,7 @@ void PlayFrame(double realSeconds) {
     Routines::Resume(Wait::Phase::AfterTick);
     Animator::AdvanceAll();
     Scene::RunLateTicks();
+    Rendering::DrawFrame();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Audio::Update();

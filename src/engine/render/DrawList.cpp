@@ -22,7 +22,8 @@ float TimedFlash(const Renderer& renderer) {
 }  // namespace
 
 void DrawList::AddModel(ModelDraw draw) {
-    draw.bounds = draw.pose.empty() ? draw.model->GetBounds().Transformed(draw.toWorld) : draw.model->BoundsIn(draw.pose);
+    draw.bounds =
+        draw.pose.empty() ? draw.model->GetBounds().Transformed(draw.toWorld) : draw.model->BoundsIn(draw.pose);
     draw.tint = draw.tint * Color::From(draw.renderer->Value("_Color", Vec4(1)));
     if (draw.tint.a <= 0 || draw.bounds.IsEmpty()) return;
     draw.castsShadow &= draw.model->castsShadow && draw.tint.a > 0.5f;

@@ -26,7 +26,8 @@ auto Kind(const ModelDraw& draw, Model::Purpose purpose) {
 
 int ModelBatch::DetailFor(const ModelDraw& draw, float metres) {
     const Mat4& matrix = draw.toWorld;
-    const float scale = std::sqrt(std::max({SquaredLength(matrix[0]), SquaredLength(matrix[1]), SquaredLength(matrix[2])}));
+    const float scale =
+        std::sqrt(std::max({SquaredLength(matrix[0]), SquaredLength(matrix[1]), SquaredLength(matrix[2])}));
     return Model::DetailFor(metres / scale);
 }
 

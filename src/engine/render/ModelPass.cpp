@@ -16,7 +16,7 @@ Texture* TextureOf(const ModelDraw& draw) {
 void SetMaterialUniforms(Shader& shader, const ModelDraw& draw) {
     if (!draw.model->UsesMaterial()) return;
     std::array<Vec4, Material::kPaletteSlots> palette;
-    for (int slot = 1; Vec4& color : palette) color = draw.renderer->Value(Material::SlotName(slot++), Vec4(1));
+    for (int slot = 1; Vec4 & color : palette) color = draw.renderer->Value(Material::SlotName(slot++), Vec4(1));
     shader.Set("uPalette", palette);
     shader.Set("uUvOffset", Vec2(draw.renderer->Value("_MainTex")));
     if (Texture* texture = TextureOf(draw)) Gl::BindTexture(texture->Upload(), true);
@@ -27,7 +27,8 @@ void SetMaterialUniforms(Shader& shader, const ModelDraw& draw) {
 void ModelPass::DrawSolid(std::span<const ModelDraw* const> draws) {
     // Near things go first, so that little is shaded only to be covered.
     std::vector<ModelBatch::Entry> entries = WithDetail(draws);
-    std::ranges::stable_sort(entries, {}, [&](const auto& entry) { return view_.DepthOf(entry.draw->bounds.Center()); });
+    std::ranges::stable_sort(entries, {},
+                             [&](const auto& entry) { return view_.DepthOf(entry.draw->bounds.Center()); });
     Gl::SetDepth(Gl::Depth::TestAndWrite);
     Gl::SetBlending(false);
     Gl::SetCulling(GL_BACK);
@@ -71,7 +72,8 @@ unsigned ModelPass::OptionsFor(const ModelBatch& batch) const {
     if (TextureOf(batch.First())) options |= ToonShader::kTextured;
     if (batch.First().model->HasGloss()) options |= ToonShader::kShiny;
     if (view_.sky && any(reachesHaze)) options |= ToonShader::kHazy;
-    if (shadows_ && batch.First().model->takesShadows && any([&](const Bounds& bounds) { return shadows_->MayDarken(bounds); }))
+    if (shadows_ && batch.First().model->takesShadows &&
+        any([&](const Bounds& bounds) { return shadows_->MayDarken(bounds); }))
         options |= ToonShader::kShadowed | (view_.isFine ? ToonShader::kSoftShadowed : 0);
     return options;
 }

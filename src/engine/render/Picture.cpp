@@ -16,7 +16,8 @@ namespace {
 
 Picture Picture::Load(const std::filesystem::path& file) {
     Picture picture;
-    auto* pixels = reinterpret_cast<glm::u8vec4*>(stbi_load(file.c_str(), &picture.size.x, &picture.size.y, nullptr, 4));
+    auto* pixels =
+        reinterpret_cast<glm::u8vec4*>(stbi_load(file.c_str(), &picture.size.x, &picture.size.y, nullptr, 4));
     if (!pixels) FailToRead(file);
     picture.pixels.assign(pixels, pixels + picture.size.x * picture.size.y);
     stbi_image_free(pixels);

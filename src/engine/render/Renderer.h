@@ -12,7 +12,7 @@ public:
     AssetRef<Material> material;
     /// Values that hold for this renderer alone, over the material's.
     MaterialValues overrides;
-    Color color;      ///< Multiplies everything; an opacity below 1 makes it see-through.
+    Color color;  ///< Multiplies everything; an opacity below 1 makes it see-through.
     /// Among things that are see-through, higher is drawn later; equals are drawn from the far to the near.
     int sortingOrder = 0;
 

@@ -6,10 +6,10 @@
 /// What the sun cannot reach, in one view. There is one texture, so a map lasts until the next is drawn.
 struct ShadowMap {
     unsigned texture;
-    int size;           ///< In texels.
-    float texel;        ///< In metres.
-    Mat4 worldToClip;   ///< As the sun sees it.
-    Bounds shaded;      ///< The part of the sun's clip space that the casters cover.
+    int size;          ///< In texels.
+    float texel;       ///< In metres.
+    Mat4 worldToClip;  ///< As the sun sees it.
+    Bounds shaded;     ///< The part of the sun's clip space that the casters cover.
 
     /// Fitted as tightly as it can be around the receivers. Nothing when no shadow can fall on them.
     static std::optional<ShadowMap> Draw(const View& view, std::span<const ModelDraw* const> receivers,

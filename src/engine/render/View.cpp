@@ -21,7 +21,7 @@ View::View(const Camera& camera, glm::ivec2 pixels)
     if (camera.seesScreenSpace) lighting.shadowDistance = 0;
     if (camera.backdrop != Camera::Backdrop::Sky) return;
     sky = kFairDay;
-    for (int slot = 1; Color& color : *sky)
+    for (int slot = 1; Color & color : *sky)
         if (camera.sky) color = Color::From(camera.sky->GetVector(Material::SlotName(slot++), color.ToVec4()));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/model/Contour.h"
 
+namespace Modelling {
+
 namespace {
 
 constexpr float kTiny = 1e-6f;
@@ -27,9 +29,9 @@ void AddCorner(Contour& contour, Vec3 corner, Vec2 in, Vec2 out, float room, flo
 
 bool IsEar(std::span<const Vec2> polygon, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - b) > 0 && std::ranges::none_of(polygon, [&](Vec2 point) {
-        return point != a && point != b && point != c && Cross(b - a, point - a) >= 0 && Cross(c - b, point - b) >= 0 &&
-               Cross(a - c, point - c) >= 0;
-    });
+               return point != a && point != b && point != c && Cross(b - a, point - a) >= 0 &&
+                      Cross(c - b, point - b) >= 0 && Cross(a - c, point - c) >= 0;
+           });
 }
 
 }  // namespace
@@ -65,8 +67,8 @@ Contour Rounded(std::span<const Vec3> corners, bool closed, float tolerance) {
         if (isEnd(i))
             contour.push_back({corners[i], RightOf(Normalized(i == 0 ? out : in))});
         else
-            AddCorner(contour, corners[i], Normalized(in), Normalized(out), std::min(room(in, before), room(out, after)),
-                      tolerance);
+            AddCorner(contour, corners[i], Normalized(in), Normalized(out),
+                      std::min(room(in, before), room(out, after)), tolerance);
     }
     return contour;
 }
@@ -95,8 +97,8 @@ std::vector<CurveSample> SmoothCurve(std::span<const Vec4> points, bool closed, 
         const int steps = std::clamp<int>(std::ceil(std::sqrt(bending / (8 * tolerance))), leastPerSpan, 24);
         for (int step = span == 0 ? 0 : 1; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps;
-            samples.push_back(
-                {from + t * (leaving + t * (square + t * cube)), leaving + t * (2.0f * square + 3 * t * cube), span + t});
+            samples.push_back({from + t * (leaving + t * (square + t * cube)),
+                               leaving + t * (2.0f * square + 3 * t * cube), span + t});
         }
     }
     return samples;
@@ -129,7 +131,8 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> polygon) {
         size_t best = 0;
         float shortest = INFINITY;
         for (size_t i = 0; i < polygon.size(); ++i)
-            if (const float cut = glm::distance(at(i), at(i + 2)); cut < shortest && IsEar(polygon, at(i), at(i + 1), at(i + 2)))
+            if (const float cut = glm::distance(at(i), at(i + 2));
+                cut < shortest && IsEar(polygon, at(i), at(i + 1), at(i + 2)))
                 best = i, shortest = cut;
         if (shortest < INFINITY) pieces.push_back({at(best), at(best + 1), at(best + 2)});
         polygon.erase(polygon.begin() + (best + 1) % polygon.size());
@@ -137,3 +140,5 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> polygon) {
     if (polygon.size() >= 3) pieces.push_back(std::move(polygon));
     return pieces;
 }
+
+}  // namespace Modelling

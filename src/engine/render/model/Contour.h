@@ -9,6 +9,8 @@
 
 class Data;
 
+namespace Modelling {
+
 struct ContourPoint {
     Vec2 position;
     Vec2 normal;  ///< To the right of the way that the contour runs, which is outward when it runs anticlockwise.
@@ -47,3 +49,5 @@ std::vector<Vec3> ReadCorners(const Data& data, float round);
 /// Null when the map names none.
 Outline ReadOutline(const Data& data, float leastRound = 0);
 inline constexpr std::string_view kOutlineKeys = "oval rect star gear chevron outline line round smooth width";
+
+}  // namespace Modelling

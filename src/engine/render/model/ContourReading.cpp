@@ -1,6 +1,8 @@
 #include "engine/render/ReadIfThere.h"
 #include "engine/render/model/Contour.h"
 
+namespace Modelling {
+
 namespace {
 
 /// `profile` is one point or tooth: fractions of its turn, each with a radius. The first is centred at the top.
@@ -82,7 +84,8 @@ Outline ReadOutline(const Data& data, float leastRound) {
 
     if (const Data* line = data.Find("line")) {
         const float radius = data["width"].AsFloat() / 2;
-        return [radius, corners = ReadCorners(*line, radius * 1.05f), smooth = ReadOr(data, "smooth", true)](float tolerance) {
+        return [radius, corners = ReadCorners(*line, radius * 1.05f),
+                smooth = ReadOr(data, "smooth", true)](float tolerance) {
             return Stroke(smooth ? SmoothContour(corners, false, tolerance)
                                  : Rounded(corners, false, std::min(tolerance, radius)),
                           radius, tolerance);
@@ -96,3 +99,5 @@ Outline ReadOutline(const Data& data, float leastRound) {
         return smooth ? SmoothContour(corners, true, tolerance) : Rounded(corners, true, tolerance);
     };
 }
+
+}  // namespace Modelling

@@ -4,6 +4,8 @@
 #include "engine/render/model/Contour.h"
 #include "engine/render/model/Keys.h"
 
+namespace Modelling {
+
 Deformation::Deformation(const Data& data) {
     if (const Data* axis = data.Find("axis")) std::swap(swap_[1], swap_[ReadAxis(*axis)]);
     ReadIfThere(data, "taper", taper_);
@@ -16,8 +18,8 @@ Deformation::Deformation(const Data& data) {
 
 Vec3 Deformation::Shaped(Vec3 point, Vec2 span) const {
     const float length = span.y - span.x, share = (point.y - span.x) / length;
-    Vec2 across = Vec2(point.x, point.z) * glm::mix(Vec2(1), taper_, share) *
-                  glm::mix(Vec2(1), bulge_, 4 * share * (1 - share));
+    Vec2 across =
+        Vec2(point.x, point.z) * glm::mix(Vec2(1), taper_, share) * glm::mix(Vec2(1), bulge_, 4 * share * (1 - share));
     const float twist = twist_ * point.y / length;
     across = across * std::cos(twist) + Vec2(across.y, -across.x) * std::sin(twist);
     if (bend_ == Vec2(0)) return {across.x, point.y, across.y};
@@ -32,7 +34,8 @@ Vec3 Deformation::Shaped(Vec3 point, Vec2 span) const {
 Vec3 Deformation::Moved(Vec3 point, Vec2 span) const {
     if (lumps_.x != 0) {
         const Vec3 p = point * (kPi / lumps_.y), q(p.y, p.z, p.x), r(p.z, p.x, p.y);
-        point += lumps_.x * 0.6f * (glm::sin(q + 0.6f * r + Vec3(1, 4, 2)) + 0.6f * glm::sin(1.7f * r - p + Vec3(3, 0, 5)));
+        point +=
+            lumps_.x * 0.6f * (glm::sin(q + 0.6f * r + Vec3(1, 4, 2)) + 0.6f * glm::sin(1.7f * r - p + Vec3(3, 0, 5)));
     }
     return swap_ * Shaped(swap_ * point, span);
 }
@@ -52,18 +55,24 @@ void Deformation::Apply(Shell& shell, float tolerance) const {
     const Vec2 span(bounds.min.y, bounds.max.y);
     if (span.y <= span.x) return;
 
-    SliceEvenly(shell, [&](const ShellPoint& point) { return glm::dot(point.position, swap_[1]); },
-                SlicesFor(bounds.max - bounds.min, tolerance));
+    SliceEvenly(
+        shell, [&](const ShellPoint& point) { return glm::dot(point.position, swap_[1]); },
+        SlicesFor(bounds.max - bounds.min, tolerance));
     LiftPatches(shell, tolerance);
     const float step = (span.y - span.x) * 1e-3f;
     for (Face& face : shell) {
         for (ShellPoint& point : face.points) {
             const Vec3 moved = Moved(point.position, span);
-            const auto stretched = [&](Vec3 axis) { return (Moved(point.position + axis * step, span) - moved) / step; };
+            const auto stretched = [&](Vec3 axis) {
+                return (Moved(point.position + axis * step, span) - moved) / step;
+            };
             const Vec3 x = stretched(kRight), y = stretched(kUp), z = stretched(kForward);
-            const Vec3 normal = Normalized(glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * point.normal);
+            const Vec3 normal =
+                Normalized(glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * point.normal);
             if (normal != Vec3(0)) point.normal = normal;
             point.position = moved;
         }
     }
 }
+
+}  // namespace Modelling

@@ -2,6 +2,8 @@
 
 #include "engine/render/model/Shell.h"
 
+namespace Modelling {
+
 /// Tapers, bulges, twists and bends a part along one axis, in that order, and makes it lumpy.
 class Deformation {
 public:
@@ -23,3 +25,5 @@ private:
     float twist_ = 0;
     Vec2 lumps_{0, 1};  ///< Their height and their width.
 };
+
+}  // namespace Modelling

@@ -5,9 +5,13 @@
 
 #include <fmt/format.h>
 
+namespace Modelling {
+
 void AllowKeys(const Data& data, std::initializer_list<std::string_view> lists) {
     for (const Data& entry : data.Entries()) {
-        const auto hasKey = [&](std::string_view list) { return std::ranges::count(Split(list, ' '), entry.Key()) > 0; };
+        const auto hasKey = [&](std::string_view list) {
+            return std::ranges::count(Split(list, ' '), entry.Key()) > 0;
+        };
         if (std::ranges::none_of(lists, hasKey)) entry.Fail(fmt::format("'{}' has no meaning here", entry.Key()));
     }
 }
@@ -27,3 +31,5 @@ Side Side::Read(const Data& data) {
     if (name == "top" || name == "bottom") return {name == "top" ? kUp : -kUp, kRight, kForward};
     data.Fail("expected front, back, left, right, top or bottom");
 }
+
+}  // namespace Modelling

@@ -8,6 +8,8 @@
 
 class Data;
 
+namespace Modelling {
+
 /// Fails at the first key that is in none of these lists, each of which is words with spaces between them.
 void AllowKeys(const Data& data, std::initializer_list<std::string_view> lists);
 /// "x", "y" or "z" as 0, 1 or 2.
@@ -21,3 +23,5 @@ struct Side {
     /// front (+z), back, right (+x), left, top or bottom.
     static Side Read(const Data& data);
 };
+
+}  // namespace Modelling

@@ -3,6 +3,8 @@
 #include "engine/render/ReadIfThere.h"
 #include "engine/render/model/Keys.h"
 
+namespace Modelling {
+
 Marking ReadMarking(const Data& data, const Style& style) {
     Finish finish = style.With(data).finish;
     finish.pigment = style.ReadPigment(data["color"]);
@@ -39,3 +41,5 @@ void PaintOver(Face& face, const Finish& finish) {
     for (ShellPoint& point : face.points)
         point.pigment = point.pigment.slot == solid.slot ? point.pigment.MixedWith(solid, opacity) : finish.pigment;
 }
+
+}  // namespace Modelling

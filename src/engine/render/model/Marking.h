@@ -2,6 +2,8 @@
 
 #include "engine/render/model/Shell.h"
 
+namespace Modelling {
+
 /// What a marking may need to know of the part that it is on.
 struct MarkingContext {
     float tolerance;
@@ -23,3 +25,5 @@ Marking ReadPatch(const Data& data, const Finish& finish);
 Bounds ReadWithin(const Data& data);
 /// Gives a face the finish. A see-through colour is mixed into the one that is there, if the two can be mixed.
 void PaintOver(Face& face, const Finish& finish);
+
+}  // namespace Modelling

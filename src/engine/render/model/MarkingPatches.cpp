@@ -5,6 +5,8 @@
 #include "engine/render/model/Keys.h"
 #include "engine/render/model/Marking.h"
 
+namespace Modelling {
+
 namespace {
 
 /// Enough to keep a patch above a shape that is bent by its bones.
@@ -29,7 +31,8 @@ Face ClippedTo(Face face, std::span<const Vec2> piece, const Stamp& stamp) {
     for (size_t i = 0; i < piece.size() && !face.points.empty(); ++i) {
         const Vec2 edge = piece[(i + 1) % piece.size()] - piece[i], inward(-edge.y, edge.x);
         bool isCut = false;
-        for (ShellPoint& point : face.points) isCut |= (point.level = glm::dot(stamp.Flatten(point.rest) - piece[i], inward)) < 0;
+        for (ShellPoint& point : face.points)
+            isCut |= (point.level = glm::dot(stamp.Flatten(point.rest) - piece[i], inward)) < 0;
         if (isCut) face = face.Clipped(0, true);
     }
     return face;
@@ -48,7 +51,8 @@ Shell Covered(const Shell& shell, const Contour& outline, const Stamp& stamp, co
         Bounds seen;
         for (const ShellPoint& point : face.points)
             seen.Add(Vec3(stamp.Flatten(point.rest), glm::dot(point.rest - stamp.origin, stamp.side.outward)));
-        if (!seen.Overlaps({{whole.min, -stamp.reach}, {whole.max, stamp.reach}}) || !within.Overlaps(face.RestBounds()) ||
+        if (!seen.Overlaps({{whole.min, -stamp.reach}, {whole.max, stamp.reach}}) ||
+            !within.Overlaps(face.RestBounds()) ||
             glm::dot(glm::normalize(face.RestNormal()), stamp.side.outward) < 0.05f)
             continue;
         for (size_t i = 2; i < face.points.size(); ++i) {
@@ -56,7 +60,8 @@ Shell Covered(const Shell& shell, const Contour& outline, const Stamp& stamp, co
             triangle.points = {face.points[0], face.points[i - 1], face.points[i]};
             for (const std::vector<Vec2>& piece : pieces)
                 if (RectAround(piece).Overlaps({seen.min, seen.max}))
-                    if (Face bit = ClippedTo(triangle, piece, stamp); !bit.points.empty()) covered.push_back(std::move(bit));
+                    if (Face bit = ClippedTo(triangle, piece, stamp); !bit.points.empty())
+                        covered.push_back(std::move(bit));
         }
     }
     return covered;
@@ -99,7 +104,8 @@ std::vector<Stamp> ReadStamps(const Data& data) {
     const auto add = [&](const Side& side, Vec2 center, const glm::mat3& moved) {
         const Vec3 u = side.u * std::cos(turn) + side.v * std::sin(turn);
         const Vec3 v = side.v * std::cos(turn) - side.u * std::sin(turn);
-        stamps.push_back({moved * (side.u * center.x + side.v * center.y), {moved * side.outward, moved * u, moved * v}});
+        stamps.push_back(
+            {moved * (side.u * center.x + side.v * center.y), {moved * side.outward, moved * u, moved * v}});
     };
     for (const Side& side : sides) {
         for (int i = 0; i < count * ring; ++i) {
@@ -120,7 +126,8 @@ std::vector<Stamp> Scatter(const Shell& surface, int count, float apart, const B
 
     std::vector<Stamp> stamps;
     for (int tries = 0; tries < count * 200 && std::ssize(stamps) < count && !surface.empty(); ++tries) {
-        const Face& face = surface[std::ranges::lower_bound(areaUpTo, random.Value() * areaUpTo.back()) - areaUpTo.begin()];
+        const Face& face =
+            surface[std::ranges::lower_bound(areaUpTo, random.Value() * areaUpTo.back()) - areaUpTo.begin()];
         const int corners = face.points.size(), second = random.Range(2, corners);
         const ShellPoint edge = face.points[second - 1].Toward(face.points[second], random.Value());
         const ShellPoint point = face.points[0].Toward(edge, std::sqrt(random.Value()));
@@ -173,3 +180,5 @@ Marking ReadPatch(const Data& data, const Finish& finish) {
         for (const Stamp& stamp : stamps) Lay(shell, Covered(shell, contour, stamp, within), finish);
     };
 }
+
+}  // namespace Modelling

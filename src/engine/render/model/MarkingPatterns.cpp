@@ -3,6 +3,8 @@
 #include "engine/render/model/Keys.h"
 #include "engine/render/model/Marking.h"
 
+namespace Modelling {
+
 namespace {
 
 /// Cuts a shell so that the faces to be painted are the odd ones.
@@ -17,7 +19,8 @@ Measure ReadMeasure(const Data& data, std::string_view key, Vec3 otherwise) {
     if (!along) return Along(otherwise);
     if (along->IsList()) return Along(Normalized(ReadAs<Vec3>(*along)));
     if (along->AsText() == "length") return [](const ShellPoint& point) { return point.run; };
-    if (along->AsText() == "radius") return [](const ShellPoint& point) { return std::hypot(point.rest.x, point.rest.z); };
+    if (along->AsText() == "radius")
+        return [](const ShellPoint& point) { return std::hypot(point.rest.x, point.rest.z); };
     return Along(AxisVector(ReadAxis(*along)));
 }
 
@@ -70,9 +73,8 @@ Cutter ReadCutter(const Data& data) {
         };
     }
     if (const Data* wedges = data.Find("wedges")) {
-        return [count = wedges->AsInt(), twist = glm::radians(ReadOr(data, "twist", 0.0f))](Shell& shell, float tolerance) {
-            CutWedges(shell, count, twist, tolerance);
-        };
+        return [count = wedges->AsInt(), twist = glm::radians(ReadOr(data, "twist", 0.0f))](
+                   Shell& shell, float tolerance) { CutWedges(shell, count, twist, tolerance); };
     }
     return nullptr;
 }
@@ -114,3 +116,5 @@ Marking ReadPattern(const Data& data, const Finish& finish) {
         }
     };
 }
+
+}  // namespace Modelling

@@ -5,6 +5,8 @@
 #include "engine/render/model/Welding.h"
 #include "engine/resources/Fields.h"
 
+using namespace Modelling;
+
 REGISTER_TYPE(Model);
 
 namespace {

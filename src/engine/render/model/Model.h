@@ -7,8 +7,10 @@
 
 #include <map>
 
+namespace Modelling {
 class Part;
 struct Rig;
+}  // namespace Modelling
 
 /// Shapes described in data (docs/models.md). Loading checks the description; a mesh is made from it only when it is
 /// to be drawn, and only as finely as its size in the picture calls for.
@@ -53,8 +55,8 @@ private:
     void Measure();
 
     Data source_;
-    std::unique_ptr<Rig> rig_;
-    std::unique_ptr<Part> root_;
+    std::unique_ptr<Modelling::Rig> rig_;
+    std::unique_ptr<Modelling::Part> root_;
     Traits traits_;
     std::map<std::pair<int, Purpose>, Mesh> meshes_;
     Bounds bounds_;

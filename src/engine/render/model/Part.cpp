@@ -3,6 +3,8 @@
 #include "engine/render/ReadIfThere.h"
 #include "engine/render/model/Contour.h"
 
+namespace Modelling {
+
 namespace {
 
 constexpr std::string_view kPartKeys =
@@ -25,7 +27,8 @@ int ReadCount(const Data& data) {
 
 std::vector<Mat4> ReadRepeat(const Data& data) {
     AllowKeys(data, {"count step turn scale"});
-    const Mat4 step = Compose(ReadOr(data, "step", Vec3(0)), ReadOr(data, "turn", kNoRotation), ReadOr(data, "scale", Vec3(1)));
+    const Mat4 step =
+        Compose(ReadOr(data, "step", Vec3(0)), ReadOr(data, "turn", kNoRotation), ReadOr(data, "scale", Vec3(1)));
     std::vector<Mat4> moves{Mat4(1)};
     for (int i = ReadCount(data["count"]); i > 1; --i) moves.push_back(moves.back() * step);
     return moves;
@@ -43,13 +46,15 @@ std::vector<Mat4> ReadRing(const Data& data) {
     const bool isWhole = arc >= 360 || count == 1;
     std::vector<Mat4> moves;
     for (int i = 0; i < count; ++i)
-        moves.push_back(glm::mat4_cast(AngleAxis(isWhole ? 360.0f * i / count : arc * i / (count - 1) - arc / 2, axis)));
+        moves.push_back(
+            glm::mat4_cast(AngleAxis(isWhole ? 360.0f * i / count : arc * i / (count - 1) - arc / 2, axis)));
     return moves;
 }
 
 void RequireOneBody(const Data& data) {
     int bodies = 0;
-    for (const auto key : {"box", "sphere", "capsule", "cylinder", "cone", "torus", "lathe", "extrude", "tube", "shapes", "use"})
+    for (const auto key :
+         {"box", "sphere", "capsule", "cylinder", "cone", "torus", "lathe", "extrude", "tube", "shapes", "use"})
         bodies += data.Find(key) != nullptr;
     if (bodies != 1) data.Fail("expected one shape, or `shapes`, or `use`");
 }
@@ -57,7 +62,8 @@ void RequireOneBody(const Data& data) {
 }  // namespace
 
 Part::Part(const Data& data, const Style& inherited, Rig& rig, Role role) : deformation_(data), skinning_(data, rig) {
-    AllowKeys(data, {kPartKeys, kSolidKeys, kOutlineKeys, Deformation::kKeys, Skinning::kKeys, role == Role::Root ? kRootKeys : ""});
+    AllowKeys(data, {kPartKeys, kSolidKeys, kOutlineKeys, Deformation::kKeys, Skinning::kKeys,
+                     role == Role::Root ? kRootKeys : ""});
     RequireOneBody(data);
     solid_ = ReadSolid(data);
     detail_ = ReadOr(data, "detail", 1.0f);
@@ -148,7 +154,8 @@ Shell Part::BuildVariant(const Variant& variant, Quality quality) const {
     deformation_.Apply(shell, quality.tolerance);
     skinning_.Apply(shell, placements_[0], quality.tolerance);
     if (quality.painted) {
-        const MarkingContext context{quality.tolerance, [&] { return BuildBare(variant, {kReferenceTolerance, false}); }};
+        const MarkingContext context{quality.tolerance,
+                                     [&] { return BuildBare(variant, {kReferenceTolerance, false}); }};
         for (const Marking& marking : variant.markings) marking(shell, context);
     }
     return shell;
@@ -182,3 +189,5 @@ void Part::AddMirrorImages(Shell& shell) const {
         std::ranges::move(image, std::back_inserter(shell));
     }
 }
+
+}  // namespace Modelling

@@ -6,6 +6,8 @@
 #include "engine/render/model/Rig.h"
 #include "engine/render/model/Solids.h"
 
+namespace Modelling {
+
 /// One entry of a model: a shape, a group of parts or another model, with all that is done to it.
 /// It is deformed, bound to bones and painted in its own space, then placed, copied and mirrored.
 class Part {
@@ -51,3 +53,5 @@ private:
     std::set<int> chains_;               ///< All that its faces hang on.
     std::map<int, int> mirroredChains_;  ///< For a mirror in x.
 };
+
+}  // namespace Modelling

@@ -2,6 +2,8 @@
 
 #include "engine/resources/Read.h"
 
+namespace Modelling {
+
 namespace {
 
 /// The index of an item, which is added if it is not there.
@@ -55,8 +57,8 @@ Skinning::Skinning(const Data& data, Rig& rig) {
 float Skinning::LinkAt(float place) const {
     float link = 0;
     for (int bone = 1; bone < boneCount_; ++bone)
-        link += SmoothStep(Clamp01(heights_.empty() ? place - bone + 0.5f
-                                                    : InverseLerp(heights_[bone - 1], heights_[bone], place)));
+        link += SmoothStep(
+            Clamp01(heights_.empty() ? place - bone + 0.5f : InverseLerp(heights_[bone - 1], heights_[bone], place)));
     return link;
 }
 
@@ -74,3 +76,5 @@ void Skinning::Apply(Shell& shell, const Mat4& placement, float tolerance) const
         for (ShellPoint& point : face.points) point.link = LinkAt(heights_.empty() ? point.link : height(point));
     }
 }
+
+}  // namespace Modelling

@@ -2,6 +2,8 @@
 
 #include "engine/render/model/Shell.h"
 
+namespace Modelling {
+
 /// The bones of one model, and the chains of them that its faces hang on.
 struct Rig {
     std::vector<std::string> bones;
@@ -33,3 +35,5 @@ private:
     int boneCount_ = 0;
     std::vector<float> heights_;  ///< At which each bone has it all to itself. None for a tube, which has its points.
 };
+
+}  // namespace Modelling

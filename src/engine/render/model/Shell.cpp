@@ -1,5 +1,7 @@
 #include "engine/render/model/Shell.h"
 
+namespace Modelling {
+
 namespace {
 
 constexpr float kLeastSlack = 1e-5f;
@@ -34,8 +36,13 @@ void SliceFace(Face face, std::span<const float> thresholds, float slack, Shell&
 
 ShellPoint ShellPoint::Toward(const ShellPoint& other, float share) const {
     const auto mix = [&](auto member) { return LerpUnclamped(this->*member, other.*member, share); };
-    return {mix(&ShellPoint::position), mix(&ShellPoint::normal), mix(&ShellPoint::rest), mix(&ShellPoint::uv),
-            pigment.MixedWith(other.pigment, share), mix(&ShellPoint::run), mix(&ShellPoint::link),
+    return {mix(&ShellPoint::position),
+            mix(&ShellPoint::normal),
+            mix(&ShellPoint::rest),
+            mix(&ShellPoint::uv),
+            pigment.MixedWith(other.pigment, share),
+            mix(&ShellPoint::run),
+            mix(&ShellPoint::link),
             mix(&ShellPoint::level)};
 }
 
@@ -126,3 +133,5 @@ void LiftPatches(Shell& shell, float metres) {
     for (Face& face : shell)
         for (ShellPoint& point : face.points) point.position += point.normal * (metres * face.coat);
 }
+
+}  // namespace Modelling

@@ -4,11 +4,13 @@
 
 #include <functional>
 
+namespace Modelling {
+
 /// A corner of a face. Everything in it blends along an edge.
 struct ShellPoint {
     Vec3 position{0};
     Vec3 normal{0};
-    Vec3 rest{0};     ///< Where it was before its part was deformed, which is where paint finds it.
+    Vec3 rest{0};  ///< Where it was before its part was deformed, which is where paint finds it.
     Vec3 uv{0};
     Pigment pigment;
     float run = 0;    ///< Metres along a tube.
@@ -22,8 +24,8 @@ struct ShellPoint {
 struct Face {
     std::vector<ShellPoint> points;
     float gloss = 0, glow = 0;
-    int coat = 0;   ///< 0 for a shape itself; a patch lies one above whatever it covers.
-    int chain = 0;  ///< In the model's rig; 0 for no bones.
+    int coat = 0;        ///< 0 for a shape itself; a patch lies one above whatever it covers.
+    int chain = 0;       ///< In the model's rig; 0 for no bones.
     bool isOdd = false;  ///< Flipped by each cut that it lies above.
 
     void Apply(const Finish& finish);
@@ -52,3 +54,5 @@ void SliceEvenly(Shell& shell, const Measure& measure, int slices);
 void Transform(Shell& shell, const Mat4& matrix);
 /// Raises patches off their shape, so that it does not show through them when the two are bent.
 void LiftPatches(Shell& shell, float metres);
+
+}  // namespace Modelling

@@ -3,6 +3,8 @@
 #include "engine/render/ReadIfThere.h"
 #include "engine/render/model/Contour.h"
 
+namespace Modelling {
+
 namespace {
 
 constexpr float kTiny = 1e-5f;
@@ -74,7 +76,8 @@ Shell Extrude(Contour outline, float depth, float bevel, float tolerance) {
     std::vector<ShellPoint> grid;
     for (const ContourPoint& ring : profile)
         for (const auto& [position, normal] : outline)
-            grid.push_back({{position + normal * ring.position.x, ring.position.y}, {normal * ring.normal.x, ring.normal.y}});
+            grid.push_back(
+                {{position + normal * ring.position.x, ring.position.y}, {normal * ring.normal.x, ring.normal.y}});
     Shell shell;
     AddGrid(shell, grid, outline.size());
 
@@ -135,7 +138,8 @@ float ReadRound(const Data& data, float thinnest) {
 }
 
 Outline ConeProfile(float bottom, float top, float height, float round) {
-    std::vector<Vec3> corners{{0, -height / 2, 0}, {bottom, -height / 2, round}, {top, height / 2, round}, {0, height / 2, 0}};
+    std::vector<Vec3> corners{
+        {0, -height / 2, 0}, {bottom, -height / 2, round}, {top, height / 2, round}, {0, height / 2, 0}};
     if (top == 0) corners.erase(corners.begin() + 2);
     if (bottom == 0) corners.erase(corners.begin() + 1);
     return [corners](float tolerance) { return Rounded(corners, false, tolerance); };
@@ -225,12 +229,14 @@ Solid ReadExtrusion(const Data& data) {
 Solid ReadTube(const Data& data) {
     std::vector<Vec4> path;
     for (const Data& item : data["tube"].Items())
-        path.push_back(item.Items().size() == 4 ? ReadAs<Vec4>(item) : Vec4(ReadAs<Vec3>(item), data["radius"].AsFloat()));
+        path.push_back(item.Items().size() == 4 ? ReadAs<Vec4>(item)
+                                                : Vec4(ReadAs<Vec3>(item), data["radius"].AsFloat()));
     if (path.size() < 2) data.Fail("a tube needs at least 2 points");
 
     const bool closed = ReadOr(data, "closed", false);
     if (ReadOr(data, "smooth", true))
-        return [=, least = data.Find("bones") ? 4 : 1](float tolerance) { return Tube(path, closed, least, tolerance); };
+        return
+            [=, least = data.Find("bones") ? 4 : 1](float tolerance) { return Tube(path, closed, least, tolerance); };
     if (closed) path.push_back(path.front());
     return [path](float tolerance) {
         Shell shell;
@@ -253,3 +259,5 @@ Solid ReadSolid(const Data& data) {
     if (data.Find("tube")) return ReadTube(data);
     return nullptr;
 }
+
+}  // namespace Modelling

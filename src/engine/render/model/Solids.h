@@ -2,6 +2,8 @@
 
 #include "engine/render/model/Shell.h"
 
+namespace Modelling {
+
 /// Makes a shape's surface, which strays no further than some metres from the true one.
 using Solid = std::function<Shell(float tolerance)>;
 
@@ -9,3 +11,5 @@ using Solid = std::function<Shell(float tolerance)>;
 Solid ReadSolid(const Data& data);
 inline constexpr std::string_view kSolidKeys =
     "box sphere capsule cylinder cone torus lathe extrude tube bevel sides arc closed radius";
+
+}  // namespace Modelling

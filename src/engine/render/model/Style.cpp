@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace Modelling {
+
 namespace {
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -66,3 +68,5 @@ void Style::Record(const Finish& used) const {
     traits->hasSeeThrough |= used.pigment.color.a < 1;
     traits->usesMaterial |= used.pigment.slot > 0;
 }
+
+}  // namespace Modelling

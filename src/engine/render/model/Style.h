@@ -2,10 +2,12 @@
 
 #include "engine/render/model/Model.h"
 
+namespace Modelling {
+
 /// A shape's colour: one of its own, or a tone of a palette slot's.
 struct Pigment {
-    Color color;    ///< With a slot, only its opacity counts.
-    int slot = 0;   ///< From 1; 0 for none.
+    Color color;     ///< With a slot, only its opacity counts.
+    int slot = 0;    ///< From 1; 0 for none.
     float tone = 0;  ///< With a slot: toward white at 1, and toward a deep shade at -1.
 
     Pigment Toned(float amount) const;
@@ -33,3 +35,5 @@ struct Style {
     /// Notes in the traits that something is really made of this.
     void Record(const Finish& used) const;
 };
+
+}  // namespace Modelling

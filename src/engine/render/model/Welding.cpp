@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+namespace Modelling {
+
 namespace {
 
 uint8_t Byte(float share) { return Clamp01(share) * 255 + 0.5f; }
@@ -36,7 +38,9 @@ bool RunsBackward(const Face& face) {
 using VertexBytes = std::array<char, sizeof(Mesh::Vertex)>;
 
 struct HashBytes {
-    size_t operator()(const VertexBytes& bytes) const { return std::hash<std::string_view>()({bytes.data(), bytes.size()}); }
+    size_t operator()(const VertexBytes& bytes) const {
+        return std::hash<std::string_view>()({bytes.data(), bytes.size()});
+    }
 };
 
 }  // namespace
@@ -55,9 +59,12 @@ Mesh Weld(const Shell& shell, const Rig& rig) {
         }
         if (RunsBackward(face)) std::reverse(corners.begin() + 1, corners.end());
         std::vector<uint32_t>& indices = IsSeeThrough(face) ? seeThrough : solid;
-        for (size_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {corners[0], corners[i - 1], corners[i]});
+        for (size_t i = 2; i < corners.size(); ++i)
+            indices.insert(indices.end(), {corners[0], corners[i - 1], corners[i]});
     }
     const size_t solidCount = solid.size();
     solid.insert(solid.end(), seeThrough.begin(), seeThrough.end());
     return {std::move(vertices), std::move(solid), solidCount};
 }
+
+}  // namespace Modelling

@@ -2,8 +2,16 @@
 
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
+#include "events/ThemedEventManager.h"
 #include "foundation/ObjectOfInterestManager.h"
+#include "foundation/PlayTimeTracker.h"
+#include "foundation/countdowns/CountdownManager.h"
+#include "foundation/migrations/UpdateHandler.h"
 #include "foundation/prefs/PrefsValueHandler.h"
+#include "progression/goals/GoalManager.h"
+#include "progression/inventory/InventoryManager.h"
+#include "progression/rewards/RewardManager.h"
+#include "progression/training/UpgradeManager.h"
 #include "race/GameManager.h"
 #include "race/input/InputManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
@@ -12,7 +20,7 @@ REGISTER_TYPE(ManagersMaster);
 
 void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
     fields.Priority(kPriority);
-    FIELDS(playerTemplate, objectsOfInterestManager);
+    FIELDS(playerTemplate, objectsOfInterestManager, countdownManager, playTimeTracker);
 
     FIELDS(inputManager);
 
@@ -41,18 +49,29 @@ void ManagersMaster::OnCreated() {
 
     // TODO Player = playerTemplate->Place().Get<::Player>();
 
+    countdownManager->Init();
+    UpdateHandler::Init();
+    ThemedEventManager::Init();
     GameManager::Init();
+    InventoryManager::Init();
 
     // TODO Player->RefreshCosmetics();
     // TODO botManager->Init();
     // TODO playerDisplayManager->Init();
 
-    // TODO rewards, training and goals
+    RewardManager::Init();
+    UpgradeManager::Init();
+    GoalManager::Init();
+    UpdateHandler::UpdateToLatest();
+    hasStarted = true;
 }
 
 void ManagersMaster::OnFirstFrame() { GameManager::Start(); }
 
-void ManagersMaster::Tick() { GameManager::Update(); }
+void ManagersMaster::Tick() {
+    GameManager::Update();
+    ThemedEventManager::Update();
+}
 
 void ManagersMaster::OnAppPaused(bool paused) {
     // A phone may kill a paused game without another word.
@@ -60,11 +79,14 @@ void ManagersMaster::OnAppPaused(bool paused) {
 }
 
 void ManagersMaster::Save() {
-    // TODO inventory and goals
+    // After a start-up that failed half way, saving would write empty records over those not yet loaded.
+    if (!instance || !instance->hasStarted) return;
+    InventoryManager::Save();
+    GoalManager::Save();
 
     // TODO ActionCalloutManager()->Save();
 
-    // TODO countdowns
+    CountdownManager()->Save();
 
     // TODO the rate prompt's Save
 

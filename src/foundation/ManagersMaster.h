@@ -92,4 +92,5 @@ private:
     Ref<::ObjectOfInterestManager> objectsOfInterestManager;
     Ref<::CountdownManager> countdownManager;
     Ref<::GoalListener> goalListener;
+    bool hasStarted = false;
 };

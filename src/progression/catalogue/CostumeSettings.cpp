@@ -11,6 +11,19 @@ void CostumeSettings::Describe(Fields<CostumeSettings>& fields) {
            maxRewardLevel, maxLevelsAheadToGetCostume);
 }
 
+void CostumeSettings::OnLoaded() {
+    const auto database = BuildDatabase();
+    const auto borrowIcon = [&](Cosmetic& item, const std::string& lenderId) {
+        if (!item.icon && database.contains(lenderId)) item.icon = database.at(lenderId)->icon;
+    };
+    for (Collection& collection : collections)
+        for (const std::string& memberId : collection.grantedItemIds) borrowIcon(collection, memberId);
+    for (Bundle& bundle : bundles)
+        for (const DropChance& row : bundle.bundleContents) borrowIcon(bundle, row.item);
+    for (Bean& bean : beans)
+        if (!bean.leaderboardIcon) bean.leaderboardIcon = bean.icon;
+}
+
 std::vector<Cosmetic*> CostumeSettings::GetAllItems() {
     std::vector<Cosmetic*> all;
     for (const auto& list : {AsCosmetics(beans), AsCosmetics(bundles), AsCosmetics(collections), AsCosmetics(chests),

@@ -35,6 +35,8 @@ public:
     int maxLevelsAheadToGetCostume = 2;  ///< Chests hold back the costumes of beans more races away than this.
 
     static void Describe(Fields<CostumeSettings>& fields);
+    /// Lends icons: a bundle or collection without one shows that of its first item.
+    void OnLoaded() override;
 
     std::vector<Cosmetic*> GetAllItems();
     std::vector<std::string> GetAllUniqueItemIDs();

@@ -91,10 +91,7 @@ void Load() {
     RefreshGoals();
 }
 
-void Save() {
-    // A start-up that failed before the goals were loaded must not write an empty record over them.
-    if (settings) saveData.Store();
-}
+void Save() { saveData.Store(); }
 
 void UpdateTo1_7() {
     GoalRotationInstance* state = GetGoalRotation(GoalRotations::Default);

@@ -153,13 +153,12 @@ void RefreshStats(const std::string& slot) {
     training.nextUpgrade = GetNextStat(training.upgradeLevel);
 }
 
-void PlayUpgradeFX(UpgradeTypes, Vec3) {
-    // TODO     if (const UpgradeData* data = GetStatData(type)) FXMaster::EmitFX(data->fxType, position);
+void PlayUpgradeFX(UpgradeTypes type, Vec3 position) {
+    if (const UpgradeData* data = GetStatData(type)) FXMaster::EmitFX(data->fxType, position);
 }
 
-void PlayUpgradeFX(UpgradeTypes, SceneObject&) {
-    // TODO     if (const UpgradeData* data = GetStatData(type)) FXMaster::EmitFX(data->fxType, parent.Position(), {},
-    // &parent);
+void PlayUpgradeFX(UpgradeTypes type, SceneObject& parent) {
+    if (const UpgradeData* data = GetStatData(type)) FXMaster::EmitFX(data->fxType, parent.Position(), {}, &parent);
 }
 
 }  // namespace UpgradeManager

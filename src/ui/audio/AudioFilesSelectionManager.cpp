@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "engine/resources/Fields.h"
+#include "events/ThemedEventManager.h"
 
 REGISTER_TYPE(AudioFilesSelectionManager);
 
@@ -13,7 +14,7 @@ void Append(std::vector<std::string>& ids, const std::vector<std::string>& more)
 
 std::vector<std::string> EventIds(AudioSoundRelationType relation) {
     std::vector<std::string> ids;
-    for (const AssetRef<AudioFilesSettings>& settings : std::vector<AssetRef<AudioFilesSettings>>())  // TODO: events
+    for (const AssetRef<AudioFilesSettings>& settings : ThemedEventManager::GetAudioFileSettingsForCurrentEvents())
         if (settings) Append(ids, settings->IdsOf(relation));
     return ids;
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSettings.h"
+#include "engine/audio/Voice.h"
 #include "engine/resources/Read.h"
+#include "events/ThemedEventManager.h"
 #include "foundation/ManagersMaster.h"
 #include "support/Hearing.h"
 #include "support/Launch.h"
@@ -52,6 +54,26 @@ TEST_F(AudioSelectionTest, VariationsComeFromEveryEntryOfAPurpose) {
     EXPECT_THAT(drawn, testing::ElementsAre("Effects/Step1", "Effects/Step2"));
     EXPECT_FALSE(sounds.PlayRandomAudio(UI_In));
     EXPECT_FALSE(sounds.StopAudio(UI_In));
+}
+
+TEST_F(AudioSelectionTest, ARunningEventsSoundsComeFirst) {
+    WriteResource("Spooky.yaml", R"(soundCollection:
+      - {serialisedSoundRelation: UI_In, soundIDs: [Effects/Step1, Effects/Step2]}
+      - {serialisedSoundRelation: UI_Out, soundIDs: [""]})");
+    AudioFilesSelectionManager& sounds = Launch();
+    auto& perEvent = ThemedEventManager::settings->eventAudioSettings;
+    perEvent.resize(EnumMembers<ThemedEventTypes>().size());
+    perEvent[static_cast<size_t>(ThemedEventTypes::Halloween2020)] = {Resources::Load<AudioFilesSettings>("Spooky")};
+    EXPECT_EQ(sounds.PlayAudio(UI_In)->id, "Interface/In");
+
+    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(ThemedEventTypes::Halloween2020, true));
+    EXPECT_TRUE(sounds.IsPlayingAudio(UI_In));
+    EXPECT_EQ(sounds.PlayAudio(UI_In)->id, "Effects/Step1");
+    for (int i = 0; i < 20; ++i) EXPECT_NE(sounds.GetRandomAudioIdOrDefault(UI_In), "Interface/In");
+    EXPECT_EQ(sounds.GetFirstAudioIdOrDefault(UI_Out), "Interface/Out");
+
+    EXPECT_TRUE(sounds.StopAudio(UI_In));
+    EXPECT_FALSE(Audio::IsPlaying("Interface/In") || Audio::IsPlaying("Effects/Step1"));
 }
 
 TEST_F(AudioSelectionTest, TriggersPlayUnlessIgnored) {

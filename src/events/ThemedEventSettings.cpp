@@ -1,5 +1,6 @@
 #include "events/ThemedEventSettings.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
 #include "events/palettes/EnvironmentColorPaletteScriptable.h"
@@ -27,8 +28,8 @@ void ThemedEventSettings::EventStartEndDates::Describe(Fields<EventStartEndDates
 void ThemedEventSettings::EventGoals::Describe(Fields<EventGoals>& fields) { FIELDS(goals, eventChapterTexts); }
 
 void ThemedEventSettings::Describe(Fields<ThemedEventSettings>& fields) {
-    FIELDS(eventDates, eventNames, eventCoinMultipliers, eventCurrencyData, eventPalettes, eventAudioSettings,
-           eventGoals, eventCostumes, eventDances, eventPodiumArtTemplates, eventMenuArtTemplates,
+    FIELDS(eventDates, eventIcons, eventNames, eventCoinMultipliers, eventCurrencyData, eventPalettes,
+           eventAudioSettings, eventGoals, eventCostumes, eventDances, eventPodiumArtTemplates, eventMenuArtTemplates,
            eventStartLineTemplates, eventFinishLineTemplates, eventFinishLineFXTemplates, eventSummaryEntryValues,
            eventEndSummaryEntryValues, eventPrizeCardEntryValues, eventCountdownTimerEntryValues,
            eventWhatsNewPanelValues);

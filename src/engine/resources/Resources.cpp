@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "engine/resources/Data.h"
+#include "engine/resources/LoadedResources.h"
 #include "engine/resources/Type.h"
 
 #include <fmt/format.h>
@@ -82,6 +83,13 @@ Data Resources::ReadData(std::string_view path) {
     const auto text = ReadText(fileName);
     if (!text) throw DataError(fmt::format("The resource '{}' is missing", fileName));
     return Data::Parse(*text, fileName);
+}
+
+std::vector<AssetRef<Asset>> Resources::Loaded() {
+    std::vector<AssetRef<Asset>> assets;
+    for (const auto& [fileName, cached] : byFile) assets.push_back(cached.asset);
+    for (const auto& [identity, cached] : writtenInPlace) assets.push_back(cached.asset);
+    return assets;
 }
 
 void Resources::ReleaseUnused() {

@@ -1,9 +1,12 @@
 #include "progression/catalogue/Cosmetic.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Fields.h"
 #include "progression/inventory/InventoryManager.h"
 
-void Cosmetic::Describe(Fields<Cosmetic>& fields) { FIELDS(id, locName, price, shardsRequired, unlockType); }
+void Cosmetic::Describe(Fields<Cosmetic>& fields) {
+    FIELDS(id, locName, icon, leaderboardIcon, price, shardsRequired, unlockType);
+}
 
 void Bean::Describe(Fields<Bean>& fields) {
     fields.Inherit<Cosmetic>();

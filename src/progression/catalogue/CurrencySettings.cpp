@@ -1,10 +1,11 @@
 #include "progression/catalogue/CurrencySettings.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Fields.h"
 
 REGISTER_TYPE(CurrencySettings);
 
-void CurrencySettings::CurrencySettingData::Describe(Fields<CurrencySettingData>& fields) { FIELDS(type, locId); }
+void CurrencySettings::CurrencySettingData::Describe(Fields<CurrencySettingData>& fields) { FIELDS(type, locId, icon); }
 
 void CurrencySettings::Describe(Fields<CurrencySettings>& fields) { FIELDS(placementCoins, currencySettings); }
 

@@ -1,5 +1,6 @@
 #include "progression/goals/GoalSettings.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
 
@@ -23,9 +24,9 @@ REGISTER_TYPE(GoalRotationData);
 REGISTER_TYPE(GoalSettings);
 
 void GoalData::Describe(Fields<GoalData>& fields) {
-    FIELDS(goalId, goalOrder, substrings, type, eventTypeModifier, name, description, flavourText, actionCalloutText,
-           sessionSetting, reqValue, claimCurrency, currencyAmount, skippable, skipCoinCost, rushable, rewardId,
-           openTime);
+    FIELDS(goalId, goalOrder, substrings, type, eventTypeModifier, icon, name, description, flavourText,
+           actionCalloutText, sessionSetting, reqValue, claimCurrency, currencyAmount, skippable, skipCoinCost,
+           rushable, rewardId, openTime);
 }
 
 void GoalRotationData::Describe(Fields<GoalRotationData>& fields) {

@@ -1,12 +1,13 @@
 #include "progression/training/UpgradeSettings.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/resources/Fields.h"
 #include "platform/Device.h"
 
 REGISTER_TYPE(UpgradeSettings);
 
 void UpgradeData::Describe(Fields<UpgradeData>& fields) {
-    FIELDS(type, multiplierCurve, fxType, name, nameId, description);
+    FIELDS(type, multiplierCurve, fxType, icon, name, nameId, description);
 }
 
 void UpgradeSettings::Describe(Fields<UpgradeSettings>& fields) {

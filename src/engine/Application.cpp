@@ -3,6 +3,8 @@
 #include "core/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerHandler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Rendering.h"
@@ -63,12 +65,14 @@ void PlayFrame(double realSeconds) {
     Input::BeginFrame();
 
     Scene::RunFirstFrames();
+    PointerHandler::DispatchTouches();
     RunPhysicsSteps();
     Scene::RunTicks();
     Routines::Resume(Wait::Phase::AfterTick);
     Animator::AdvanceAll();
     Scene::RunLateTicks();
     Rendering::DrawFrame();
+    Canvas::LayOutAll();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Audio::Update();

@@ -41,6 +41,7 @@ std::span<const Touch> Input::Touches() { return touches; }
 bool Input::IsKeyHeld(Key key) { return heldKeys.contains(key); }
 bool Input::WasKeyPressed(Key key) { return keys.pressed.contains(key); }
 bool Input::WasKeyReleased(Key key) { return keys.released.contains(key); }
+void Input::Consume(Key key) { keys.pressed.erase(key); }
 std::span<const std::variant<Key, std::string>> Input::Typing() { return keys.typing; }
 
 void Input::Receive(const TouchEvent& event) { pendingTouches.push_back(event); }

@@ -26,6 +26,8 @@ std::span<const Touch> Touches();
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
+/// Hides this frame's press of a key from whoever asks later.
+void Consume(Key key);
 
 /// This frame's typing in order: texts, and presses of keys with their repeats.
 std::span<const std::variant<Key, std::string>> Typing();

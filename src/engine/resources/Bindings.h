@@ -20,6 +20,7 @@ public:
         return event_.Subscribe(std::move(listener));
     }
 
+    bool HasCalls() const { return !calls_.empty(); }
     /// Whether one of the calls was written as this "Class.Method".
     bool Calls(std::string_view name) const;
 

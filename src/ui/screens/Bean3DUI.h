@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "ui/panels/Panel.h"
 
 /// The beans that stand in the menus.
-class Bean3DUI final : public Component {
+class Bean3DUI final : public Panel {
 public:
     static inline Ref<Bean3DUI> instance;
 
     Ref<SceneObject> cameraLocator, cameraCosmeticLocator, cameraLootingLocator, cameraMatchmakingLocator;
 
+    void Initialise() { instance = this; }  // TODO the slots
     void SetBean(int, const std::string&, const std::string&, const std::string&) {}  // TODO
 };

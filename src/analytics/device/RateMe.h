@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Asks once whether the player enjoys the game.
+class RateMe final : public Component {
+public:
+    static void Describe(Fields<RateMe>& fields);
+
+    void InitRateMe() {}    // TODO
+    void OpenAppStore() {}  // TODO
+};

@@ -1,0 +1,5 @@
+#include "ui/screens/Bean3DUI.h"
+
+#include "engine/resources/Fields.h"
+
+REGISTER_TYPE(Bean3DUI);

@@ -1,0 +1,83 @@
+#include "engine/canvas/Text.h"
+
+#include "engine/canvas/CanvasTest.h"
+#include "engine/render/Rendering.h"
+#include "engine/text/ShapedText.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextTest : public CanvasTest {
+public:
+    TextTest() { Show(" [{name: Label, Area: {size: [300, 1000]}, Text: {size: 60, align: TopLeft}}]"); }
+
+    Text& Label(std::string text) {
+        The<Text>("Label").text = std::move(text);
+        return The<Text>("Label");
+    }
+};
+
+TEST_F(TextTest, EveryScriptBreaksWhereItsReadersExpect) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"Run, bean, run!\nGo", {"Run, bean,", "run!", "Go"}},
+        {"Беги, боб, беги", {"Беги, боб,", "беги"}},
+        {"اركض يا فول اركض", {"اركض يا فول", "اركض"}},
+        {"ขอบคุณที่เล่นเกม", {"ขอบคุณที่เล่น", "เกม"}},
+        {"달려라 콩돌이야", {"달려라", "콩돌이야"}},
+        {"走れ走れ豆。走れ", {"走れ走れ", "豆。走れ"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(Label(text).Lines(), lines);
+        EXPECT_EQ(Label(text).MissingGlyphs(), "");
+        EXPECT_FALSE(Label(text).Overflows());
+    }
+}
+
+TEST_F(TextTest, ShrinksBeforeItOverflowsAndOwnsUpToWhatItCannotShow) {
+    EXPECT_EQ(Label("Einstellungen").Lines().size(), 1);
+    EXPECT_FALSE(Label("Einstellungen").Overflows());
+    EXPECT_TRUE(Label("Geschwindigkeitsbegrenzungsschild").Overflows());
+    EXPECT_EQ(Label("a\U00013000b").MissingGlyphs(), "\U00013000");
+    EXPECT_EQ(Label("a\xFF\xE8\xB1").Lines(), Lines{"a\uFFFD\uFFFD"});
+    EXPECT_EQ(Label("").Lines(), Lines{});
+}
+
+TEST_F(TextTest, MarkupIsReadOnlyWhereItIsWanted) {
+    const MarkedText marked = MarkedText::Rich("<color=sun>a<size=200%>b</size></color>c<d><plain><u></plain>e</plain>");
+    EXPECT_EQ(marked.characters, U"abc<d><u></plain>e");
+    EXPECT_EQ(marked.emphasis[1].color, Color::Parse("sun"));
+    EXPECT_EQ(marked.emphasis[1].scale, 2);
+    EXPECT_FALSE(marked.emphasis[2].color);
+    EXPECT_FALSE(marked.emphasis.back().underline);
+}
+
+TEST_F(TextTest, ArabicRunsFromTheRightWithItsSignedNumbersIntact) {
+    const ShapedText shaped(MarkedText::Rich("<size=50%>ربح</size> <u>+</u><color=sun>25</color>"),
+                            Resources::Load<Font>("Fonts/Main"), true);
+    std::string seen;
+    for (const PlacedGlyph& glyph : shaped.Set({.size = {100, 1}}).glyphs) {
+        const Emphasis& look = *glyph.emphasis;
+        if (glyph.advance > 0) seen += look.underline ? '+' : look.color ? '9' : look.scale < 1 ? 'A' : ' ';
+    }
+    EXPECT_EQ(seen, "+99 AAA");
+}
+
+TEST_F(TextTest, IsDrawnOutlinedMaskedAndInFewCalls) {
+    root->DestroyNow();
+    std::string cards;
+    for (int i = 0; i < 8; ++i)
+        cards += "{Area: {size: [600, 200]}, Box: {color: 00FF00, radius: 40, lip: 10}, "
+                 "Text: {text: I, size: 200, style: Fonts/Stroked}}, ";
+    Show(" [{Box: {color: FF0000}}, {Area: {size: [400, 1920]}, Mask: {}, Column: {spacing: 40, align: Top}, children: [" +
+         cards + "]}]");
+
+    const Picture picture = Rendering::Capture();
+    EXPECT_EQ(picture.At(540, 100), kWhite);
+    EXPECT_EQ(picture.At(540, 25), Color::Parse("ink"));
+    EXPECT_EQ(picture.At(360, 100), Color::Hex(0x00FF00));
+    EXPECT_EQ(picture.At(320, 100), Color::Hex(0xFF0000));
+    EXPECT_LE(Rendering::LastStatistics().drawCalls, 4);
+}
+
+}  // namespace

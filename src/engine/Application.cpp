@@ -71,8 +71,8 @@ void PlayFrame(double realSeconds) {
     Routines::Resume(Wait::Phase::AfterTick);
     Animator::AdvanceAll();
     Scene::RunLateTicks();
-    Rendering::DrawFrame();
     Canvas::LayOutAll();
+    Rendering::DrawFrame();
 
     Routines::Resume(Wait::Phase::EndOfFrame);
     Audio::Update();

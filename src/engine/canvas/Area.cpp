@@ -11,11 +11,11 @@ namespace {
 constexpr float kUnbounded = 1e6f;
 
 constexpr std::pair<std::string_view, Anchor> kNamedAnchors[] = {
-    {"TopLeft", {{0, 1}, {0, 1}}},        {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"TopRight", {{1, 1}, {1, 1}}},
-    {"Left", {{0, 0.5f}, {0, 0.5f}}},     {"Centre", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Right", {{1, 0.5f}, {1, 0.5f}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}},     {"Bottom", {{0.5f, 0}, {0.5f, 0}}},       {"BottomRight", {{1, 0}, {1, 0}}},
-    {"TopEdge", {{0, 1}, {1, 1}}},        {"Across", {{0, 0.5f}, {1, 0.5f}}},       {"BottomEdge", {{0, 0}, {1, 0}}},
-    {"LeftEdge", {{0, 0}, {0, 1}}},       {"Upright", {{0.5f, 0}, {0.5f, 1}}},      {"RightEdge", {{1, 0}, {1, 1}}},
+    {"TopLeft", {{0, 1}, {0, 1}}},    {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"TopRight", {{1, 1}, {1, 1}}},
+    {"Left", {{0, 0.5f}, {0, 0.5f}}}, {"Centre", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Right", {{1, 0.5f}, {1, 0.5f}}},
+    {"BottomLeft", {{0, 0}, {0, 0}}}, {"Bottom", {{0.5f, 0}, {0.5f, 0}}},       {"BottomRight", {{1, 0}, {1, 0}}},
+    {"TopEdge", {{0, 1}, {1, 1}}},    {"Across", {{0, 0.5f}, {1, 0.5f}}},       {"BottomEdge", {{0, 0}, {1, 0}}},
+    {"LeftEdge", {{0, 0}, {0, 1}}},   {"Upright", {{0.5f, 0}, {0.5f, 1}}},      {"RightEdge", {{1, 0}, {1, 1}}},
     {"Fill", {{0, 0}, {1, 1}}},
 };
 
@@ -23,7 +23,8 @@ constexpr std::pair<std::string_view, Anchor> kNamedAnchors[] = {
 
 void Anchor::ReadFrom(const Data& data, SceneObject*) {
     if (data.IsScalar()) {
-        const auto named = std::ranges::find(kNamedAnchors, data.AsText(), [](const auto& entry) { return entry.first; });
+        const auto named =
+            std::ranges::find(kNamedAnchors, data.AsText(), [](const auto& entry) { return entry.first; });
         if (named == std::end(kNamedAnchors)) data.Fail(fmt::format("there is no anchor '{}'", data.AsText()));
         *this = named->second;
     } else if (data.Items().size() == 2) {

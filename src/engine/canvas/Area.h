@@ -20,7 +20,8 @@ struct Anchor {
     void ReadFrom(const Data& data, SceneObject*);
 };
 
-/// Room kept free inside a rectangle. Written as one number, as [sides, top and bottom] or as [left, top, right, bottom].
+/// Room kept free inside a rectangle. Written as one number, as [sides, top and bottom] or as [left, top, right,
+/// bottom].
 struct Insets {
     Vec2 low{0};   ///< Left and bottom.
     Vec2 high{0};  ///< Right and top.

@@ -74,7 +74,8 @@ void Canvas::LayOut() {
 }
 
 Canvas::Inherited Canvas::Descend(Inherited state, const Area& area) {
-    if (const Canvas* canvas = area.canvas_.Get()) state.takesTouches = canvas->blocker_ && canvas->blocker_->IsEnabled();
+    if (const Canvas* canvas = area.canvas_.Get())
+        state.takesTouches = canvas->blocker_ && canvas->blocker_->IsEnabled();
     if (const CanvasGroup* group = area.group_.Get(); group && group->IsEnabled()) {
         state.alpha *= Clamp01(group->alpha);
         state.touchesPass |= !group->blocksTouches;
@@ -129,7 +130,9 @@ bool Canvas::TakesTouchAt(const Area& area, const Inherited& state, Vec2 point) 
     if (!state.takesTouches || state.touchesPass) return false;
     if (state.clipper && !state.clip.Contains(state.clipper->ScreenToLocal(point))) return false;
     if (area.handler_ && area.handler_->IsLive()) return area.ContainsScreenPoint(point, area.handler_->touchPadding);
-    const auto blocks = [](const Ref<Graphic>& graphic) { return graphic && graphic->IsLive() && graphic->blocksTouches; };
+    const auto blocks = [](const Ref<Graphic>& graphic) {
+        return graphic && graphic->IsLive() && graphic->blocksTouches;
+    };
     return std::ranges::any_of(area.graphics_, blocks) && area.ContainsScreenPoint(point);
 }
 

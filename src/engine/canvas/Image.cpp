@@ -33,7 +33,8 @@ void Image::Paint(const Brush& brush) const {
     const Rect rect = keepAspect ? LargestIn(brush.rect, shown->Size() * uvSize) : brush.rect;
     const Rect uv{uvOffset, uvOffset + uvSize};
     if (fillMode == FillMode::Clockwise) return PaintSector(brush, *shown, rect, uv);
-    brush.painter.DrawRect(shown->texture.get(), PartOf(rect, FilledPart()), brush.Faded(color), PartOf(uv, FilledPart()));
+    brush.painter.DrawRect(shown->texture.get(), PartOf(rect, FilledPart()), brush.Faded(color),
+                           PartOf(uv, FilledPart()));
 }
 
 void Image::PaintSliced(const Brush& brush, const Sprite& shown) const {

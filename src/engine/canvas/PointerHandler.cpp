@@ -47,7 +47,8 @@ void EndPress(Grip& grip) {
 void OfferDrag(Grip& grip) {
     for (PointerHandler* handler = HandlerFor(grip.origin.Get()); handler;
          handler = HandlerFor(handler->Owner().Parent())) {
-        if (!handler->IsInteractable() || !handler->WantsDrag(grip.pointer) || IsHeldByAnother(*handler, grip)) continue;
+        if (!handler->IsInteractable() || !handler->WantsDrag(grip.pointer) || IsHeldByAnother(*handler, grip))
+            continue;
         grip.dragged = handler;
         if (grip.pressed != grip.dragged) EndPress(grip);
         return handler->OnBeginDrag(grip.pointer);
@@ -66,7 +67,8 @@ void Lift(Grip grip, bool cancelled) {
     const Ref<PointerHandler> pressed = grip.pressed;
     EndPress(grip);
     if (grip.dragged) return grip.dragged->OnEndDrag(grip.pointer);
-    if (!cancelled && pressed && pressed->IsInteractable() && PointerHandler::At(grip.pointer.position) == pressed.Get())
+    if (!cancelled && pressed && pressed->IsInteractable() &&
+        PointerHandler::At(grip.pointer.position) == pressed.Get())
         pressed->OnPointerClick(grip.pointer);
 }
 

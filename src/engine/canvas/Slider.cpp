@@ -34,5 +34,6 @@ void Slider::Show() {
 
 void Slider::OnDrag(const Pointer& pointer) {
     const Rect& rect = GetArea().LocalRect();
-    SetValue(Lerp(minValue, maxValue, InverseLerp(rect.min.x, rect.max.x, GetArea().ScreenToLocal(pointer.position).x)));
+    SetValue(
+        Lerp(minValue, maxValue, InverseLerp(rect.min.x, rect.max.x, GetArea().ScreenToLocal(pointer.position).x)));
 }

@@ -74,7 +74,7 @@ void DrawList::Draw() {
 void DrawList::DrawSeeThrough(ModelPass& pass) {
     for (std::vector<SeeThrough>* items : {&seeThrough_, &onTop_}) {
         std::ranges::stable_sort(*items, {}, &SeeThrough::turn);
-        Painter painter(view.WorldToClip(), items != &onTop_);
+        Painter painter(view.WorldToClip(), view.Pixels(), items != &onTop_);
         std::vector<const ModelDraw*> waiting;
         for (const SeeThrough& item : *items) {
             if (item.paint) {

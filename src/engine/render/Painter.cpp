@@ -58,6 +58,12 @@ glm::u8vec4 Premultiplied(Color color, float additive) {
 
 }  // namespace
 
+float Painter::PixelsPerUnit() const {
+    const Mat4 toClip = worldToClip_ * toWorld;
+    const float longer = std::max(glm::length(Vec2(toClip[0]) * pixels_), glm::length(Vec2(toClip[1]) * pixels_));
+    return toClip[3].w > 0 ? longer / (2 * toClip[3].w) : 0;
+}
+
 void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
     const uint32_t first = vertices_.size();
     if (Batch* batch = Take(texture, vertices))

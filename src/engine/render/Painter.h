@@ -32,6 +32,9 @@ public:
     std::optional<Clip> clip;
     float additive = 0;  ///< At 1, colours add light instead of covering.
 
+    /// How many pixels of the picture one unit covers at the origin of `toWorld`; 0 behind the eye.
+    float PixelsPerUnit() const;
+
     /// Three indices make a triangle, which is seen from both sides. A null texture is plain white.
     void DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
     /// Every four vertices, in order around it, make a quadrilateral.
@@ -40,8 +43,8 @@ public:
 
     // For the drawing code.
 
-    Painter(const Mat4& worldToClip, bool hidesBehindModels)
-        : worldToClip_(worldToClip), hidesBehindModels_(hidesBehindModels) {}
+    Painter(const Mat4& worldToClip, glm::ivec2 pixels, bool hidesBehindModels)
+        : worldToClip_(worldToClip), pixels_(pixels), hidesBehindModels_(hidesBehindModels) {}
     /// Puts the fields above back as they began.
     void ResetState();
     /// Draws what has been gathered.
@@ -66,6 +69,7 @@ private:
     void Draw(const Batch& batch, size_t firstIndex) const;
 
     Mat4 worldToClip_;
+    Vec2 pixels_;
     bool hidesBehindModels_;
     std::vector<PackedVertex> vertices_;
     std::vector<Batch> batches_;

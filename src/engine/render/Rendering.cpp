@@ -92,7 +92,7 @@ void DrawScreen(Destination to) {
     const Vec2 screen = Screen::Size();
     Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
     screenToClip[2].z = 0;  // However a surface is turned, none of it is too near or too far.
-    Painter painter(screenToClip, false);
+    Painter painter(screenToClip, to.size, false);
     const auto drawCamerasUpTo = [&](int depth) {
         for (; !cameras.empty() && cameras.front()->depth <= depth; cameras.pop_front()) {
             painter.Flush();

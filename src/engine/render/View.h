@@ -18,6 +18,7 @@ public:
 
     const Mat4& WorldToEye() const { return worldToEye_; }
     const Mat4& Projection() const { return projection_; }
+    glm::ivec2 Pixels() const { return pixels_; }
     Mat4 WorldToClip() const { return projection_ * worldToEye_; }
 
     Vec3 Right() const { return eyeToWorld_[0]; }

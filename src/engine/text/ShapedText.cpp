@@ -39,7 +39,8 @@ void ShapedText::IsolateSignedNumbers() {
     const std::u32string& characters = text_.characters;
     for (size_t sign = 0; sign + 1 < characters.size(); ++sign) {
         if (characters[sign] != '+' || !IsDigit(characters[sign + 1])) continue;
-        const size_t end = std::find_if_not(characters.begin() + sign + 1, characters.end(), IsDigit) - characters.begin();
+        const size_t end =
+            std::find_if_not(characters.begin() + sign + 1, characters.end(), IsDigit) - characters.begin();
         text_.Insert(end, kEndIsolate, {});
         text_.Insert(sign, kLeftToRightIsolate, {});
         sign = end;
@@ -100,7 +101,8 @@ std::vector<PlacedGlyph> ShapedText::Shape(size_t first, size_t last) const {
         const float toEms = size / (Typeface::kShapingPixels * 64);
         // Thickened letters need more room, except where they are meant to join.
         const bool spreads = glyph.x_advance > 0 && !IsRightToLeftLetter(text_.characters[index]);
-        const float advance = isPicture ? kPictureEms * size : glyph.x_advance * toEms + spreads * face.weight * size / 2;
+        const float advance =
+            isPicture ? kPictureEms * size : glyph.x_advance * toEms + spreads * face.weight * size / 2;
         glyphs.push_back({&face, glyph.index, &emphasis, Vec2(pen, 0) + Vec2(glyph.x_offset, glyph.y_offset) * toEms,
                           advance, size});
         pen += advance;

@@ -50,7 +50,8 @@ bool Panel::IsPanelActive() const { return canvas && canvas->IsEnabled(); }
 
 /// A newcomer first sees the coin counter when the first race counts down.
 bool Panel::IsHeldBack() const {
-    return id == PanelID::Currency && GameManager::raceNumber == 0 && GameManager::state != GameManager::State::Countdown;
+    return id == PanelID::Currency && GameManager::raceNumber == 0 &&
+           GameManager::state != GameManager::State::Countdown;
 }
 
 void Panel::Transition(std::string_view transitionName) {

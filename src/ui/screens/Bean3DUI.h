@@ -9,6 +9,6 @@ public:
 
     Ref<SceneObject> cameraLocator, cameraCosmeticLocator, cameraLootingLocator, cameraMatchmakingLocator;
 
-    void Initialise() { instance = this; }  // TODO the slots
+    void Initialise() { instance = this; }                                            // TODO the slots
     void SetBean(int, const std::string&, const std::string&, const std::string&) {}  // TODO
 };

@@ -26,14 +26,18 @@ void ScreenCover::OnCreated() {
     hideComplete();
 }
 
-void ScreenCover::FadeOff(float duration, std::optional<Color> color) { Play("FadeOff", duration, color.value_or(kBlack)); }
+void ScreenCover::FadeOff(float duration, std::optional<Color> color) {
+    Play("FadeOff", duration, color.value_or(kBlack));
+}
 
 void ScreenCover::FadeOn(float duration, std::optional<Color> color, std::function<void()> callback) {
     callbackWhenFaded = std::move(callback);
     Play("FadeOn", duration, color.value_or(kBlack));
 }
 
-void ScreenCover::Flash(float duration, std::optional<Color> color, int) { Play("Flash", duration, color.value_or(kBlack)); }
+void ScreenCover::Flash(float duration, std::optional<Color> color, int) {
+    Play("Flash", duration, color.value_or(kBlack));
+}
 
 void ScreenCover::Play(const std::string& state, float duration, Color color) {
     if (colorImage) {

@@ -11,7 +11,8 @@ public:
         const Area& area = The<Area>(name);
         const Vec3 low = area.Owner().PointToWorld(Vec3(area.LocalRect().min, 0));
         const Vec3 size = area.Owner().PointToWorld(Vec3(area.LocalRect().max, 0)) - low;
-        return fmt::format("{} {} {} {}", std::lround(low.x), std::lround(low.y), std::lround(size.x), std::lround(size.y));
+        return fmt::format("{} {} {} {}", std::lround(low.x), std::lround(low.y), std::lround(size.x),
+                           std::lround(size.y));
     }
 };
 

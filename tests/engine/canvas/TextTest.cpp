@@ -20,12 +20,9 @@ public:
 
 TEST_F(TextTest, EveryScriptBreaksWhereItsReadersExpect) {
     const std::pair<std::string, Lines> cases[] = {
-        {"Run, bean, run!\nGo", {"Run, bean,", "run!", "Go"}},
-        {"Беги, боб, беги", {"Беги, боб,", "беги"}},
-        {"اركض يا فول اركض", {"اركض يا فول", "اركض"}},
-        {"ขอบคุณที่เล่นเกม", {"ขอบคุณที่เล่น", "เกม"}},
-        {"달려라 콩돌이야", {"달려라", "콩돌이야"}},
-        {"走れ走れ豆。走れ", {"走れ走れ", "豆。走れ"}},
+        {"Run, bean, run!\nGo", {"Run, bean,", "run!", "Go"}}, {"Беги, боб, беги", {"Беги, боб,", "беги"}},
+        {"اركض يا فول اركض", {"اركض يا فول", "اركض"}},         {"ขอบคุณที่เล่นเกม", {"ขอบคุณที่เล่น", "เกม"}},
+        {"달려라 콩돌이야", {"달려라", "콩돌이야"}},           {"走れ走れ豆。走れ", {"走れ走れ", "豆。走れ"}},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Label(text).Lines(), lines);
@@ -44,7 +41,8 @@ TEST_F(TextTest, ShrinksBeforeItOverflowsAndOwnsUpToWhatItCannotShow) {
 }
 
 TEST_F(TextTest, MarkupIsReadOnlyWhereItIsWanted) {
-    const MarkedText marked = MarkedText::Rich("<color=sun>a<size=200%>b</size></color>c<d><plain><u></plain>e</plain>");
+    const MarkedText marked =
+        MarkedText::Rich("<color=sun>a<size=200%>b</size></color>c<d><plain><u></plain>e</plain>");
     EXPECT_EQ(marked.characters, U"abc<d><u></plain>e");
     EXPECT_EQ(marked.emphasis[1].color, Color::Parse("sun"));
     EXPECT_EQ(marked.emphasis[1].scale, 2);
@@ -69,7 +67,8 @@ TEST_F(TextTest, IsDrawnOutlinedMaskedAndInFewCalls) {
     for (int i = 0; i < 8; ++i)
         cards += "{Area: {size: [600, 200]}, Box: {color: 00FF00, radius: 40, lip: 10}, "
                  "Text: {text: I, size: 200, style: Fonts/Stroked}}, ";
-    Show(" [{Box: {color: FF0000}}, {Area: {size: [400, 1920]}, Mask: {}, Column: {spacing: 40, align: Top}, children: [" +
+    Show(" [{Box: {color: FF0000}}, {Area: {size: [400, 1920]}, Mask: {}, Column: {spacing: 40, align: Top}, children: "
+         "[" +
          cards + "]}]");
 
     const Picture picture = Rendering::Capture();

@@ -13,6 +13,7 @@
 #include "progression/rewards/RewardManager.h"
 #include "progression/training/UpgradeManager.h"
 #include "race/GameManager.h"
+#include "race/bean/InterpolationController.h"
 #include "race/input/InputManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
 
@@ -24,7 +25,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     FIELDS(inputManager);
 
-    // TODO FIELDS(interpolationController);
+    FIELDS(interpolationController);
 
     // TODO FIELDS(levelManager, playerDisplayManager, botManager);
 

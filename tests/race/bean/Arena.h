@@ -1,0 +1,25 @@
+#pragma once
+
+#include "race/bean/Character.h"
+#include "support/Launch.h"
+
+/// A racer that runs where a test points it.
+struct Puppet final : Character {
+    Vec2 steering{0};
+    int deaths = 0;
+
+    Vec2 GetTargetDirection(float& length) override;
+    void Die(SceneObject* source, DeathReason reason, const DeathSettings& settings) override;
+};
+
+/// The real game with its race running, but on a bare floor and with puppets for racers.
+/// The floor is 12 m wide, and reaches from z = -10 to z = 60 with a seam every 10 m.
+class ArenaTest : public LaunchTest {
+public:
+    ArenaTest();
+
+    Puppet& AddBean(Vec3 at, Vec2 steering = {0, 0});
+    /// A kinematic body that moves steadily. `yaml` gives the rest of it.
+    SceneObject& AddObstacle(const std::string& yaml, Vec3 velocity = Vec3(0));
+    [[nodiscard]] bool RunUntilState(const Character& bean, Character::State state, float seconds = 6);
+};

@@ -1,10 +1,11 @@
 #include "ui/localisation/FontOverrideScriptable.h"
 
 #include "engine/resources/Fields.h"
+#include "engine/text/Font.h"
 
 REGISTER_TYPE(FontOverrideScriptable);
 
 void FontOverrideScriptable::Describe(Fields<FontOverrideScriptable>& fields) {
-    // TODO: the fonts and materials, once they can be loaded.
+    FIELDS(font, richTextFont, normalMaterial, strokedMaterial, underlinedMaterial);
     FIELDS(fontSizePercentage, richTextFontSizePercentage);
 }

@@ -47,6 +47,7 @@ Animator& Panel::anim() {
 }
 
 bool Panel::IsPanelActive() const { return canvas && canvas->IsEnabled(); }
+bool Panel::IsHiding() { return IsPanelActive() && anim().IsInState(offTransitionName); }
 
 /// A newcomer first sees the coin counter when the first race counts down.
 bool Panel::IsHeldBack() const {
@@ -61,7 +62,7 @@ void Panel::Transition(std::string_view transitionName) {
 
     if (transitionName != offTransitionName)
         BeginShowing();
-    else if (IsPanelActive() && player.IsInState(offTransitionName))
+    else if (IsHiding())
         return;
     else
         BeginHiding();
@@ -73,7 +74,7 @@ void Panel::BeginShowing() {
     if (!CanvasGroupExtension::IsCanvasGroupActive(*canvasGroup)) EnablePanel();
     if (addToNavigationHistory) manager.AddScreenToNavHistory(id);
     for (const PanelID other : otherPanelsToShow)
-        if (!manager.IsScreenEnabled(other)) manager.EnableScreen(other);
+        if (!manager.IsScreenEnabled(other) || manager.Get(other).IsHiding()) manager.EnableScreen(other);
     for (const PanelID other : otherPanelsToNotShow) manager.DisableScreen(other);
     onTransitionOn();
     SwapSounds(audioToStopOnEnable, audioToPlayOnEnable);

@@ -49,6 +49,8 @@ public:
     void Init();
     /// True from the start of a showing clip to the end of the hiding one.
     bool IsPanelActive() const;
+    /// Active, and playing its "Off" clip.
+    bool IsHiding();
     /// The animator on the panel's own object. Throws when there is none.
     Animator& anim();
 

@@ -80,8 +80,8 @@ TEST_F(ControlsTest, AFlungListCoastsSettlesAtItsEndAndPressesNothing) {
 
     Finger(Down, kMiddle);
     for (int step = 1; step <= 6; ++step) Finger(Move, kMiddle + Vec2(0, 60 * step));
+    EXPECT_FLOAT_EQ(view.content->At().y, 300);
     Finger(Up, kMiddle + Vec2(0, 420));
-    EXPECT_NEAR(view.content->At().y, 360, 1);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(view.content->At().y, 900);
     EXPECT_EQ(clicks, 0);

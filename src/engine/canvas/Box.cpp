@@ -104,7 +104,10 @@ void Box::Describe(Fields<Box>& fields) {
 
 void Box::Paint(const Brush& brush) const {
     Rounded face{brush.rect, radius, bottomRadius.value_or(radius), color, bottomColor.value_or(color)};
-    if (fill < 1) face.rect.max.x = face.rect.At(Vec2(Clamp01(fill))).x;
+    if (fill <= 0) return;
+    // However little of a bar is filled, it keeps its round ends.
+    const Vec2 size = face.rect.Size();
+    face.rect.max.x = face.rect.min.x + std::max(size.x * Clamp01(fill), std::min({2 * radius, size.x, size.y}));
 
     if (shadow > 0) face.Lowered(lip + shadow, kShade.WithAlpha(kShadowOpacity * color.a)).Fill(brush, shadow / 2);
     if (lip > 0) face.Lowered(lip, Lerp(face.bottom, kShade.WithAlpha(face.bottom.a), kLipShade)).Fill(brush);

@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "core/Strings.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -30,7 +32,7 @@ std::vector<std::string> CommandLine::Parse(int argc, char** argv, size_t operan
         if ((takesValue && ++i == argc) || !entry->accept(argv[i]))
             Refuse(fmt::format("{} needs {}", word, entry->valueName));
     }
-    if (operands.size() != operandCount)
+    if (operandCount == kOneOrMore ? operands.empty() : operands.size() != operandCount)
         Refuse(operands.size() < operandCount ? "Too few arguments" : "Too many arguments");
     return operands;
 }
@@ -45,4 +47,15 @@ std::string CommandLine::Usage() const {
     for (const Entry& entry : entries_)
         text += fmt::format("  {:<20}{}\n", fmt::format("{} {}", entry.name, entry.valueName), entry.help);
     return text;
+}
+
+std::optional<int> ParsePositive(std::string_view text) {
+    const auto number = ParseNumber<int>(text);
+    return number > 0 ? number : std::nullopt;
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    if (sides.size() != 2 || !ParsePositive(sides[0]) || !ParsePositive(sides[1])) return std::nullopt;
+    return glm::ivec2(*ParsePositive(sides[0]), *ParsePositive(sides[1]));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 /// A program's options, listed once for both parsing and the usage text.
 class CommandLine {
 public:
+    static constexpr size_t kOneOrMore = -1;  ///< A count of operands.
+
     /// `synopsis` is the first line of the usage text, such as "playtest [OPTIONS] SCRIPT".
     explicit CommandLine(std::string synopsis) : synopsis_(std::move(synopsis)) {}
 
@@ -33,6 +36,10 @@ private:
     std::string synopsis_;
     std::vector<Entry> entries_;
 };
+
+std::optional<int> ParsePositive(std::string_view text);
+/// "540x1080".
+std::optional<glm::ivec2> ParseSize(std::string_view text);
 
 /// For CommandLine::Option: stores the text as it is.
 template <class T> auto StoreIn(T& value) {

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::optional<int> ParsePositive(std::string_view text) {
-    const auto number = ParseNumber<int>(text);
-    return number > 0 ? number : std::nullopt;
-}
-
-std::optional<glm::ivec2> ParseSize(std::string_view text) {
-    const std::vector<std::string_view> sides = Split(text, 'x');
-    if (sides.size() != 2 || !ParsePositive(sides[0]) || !ParsePositive(sides[1])) return std::nullopt;
-    return glm::ivec2(*ParsePositive(sides[0]), *ParsePositive(sides[1]));
-}
-
 /// Returns the script's name.
 std::string ReadCommandLine(int argc, char** argv, WindowlessDevice& device, Application::Options& options) {
     CommandLine line("playtest [OPTIONS] SCRIPT    (- is standard input)");

@@ -23,6 +23,14 @@ Framing Framing::Of(std::span<const Vec3> points, Vec2 turn, float fieldOfView, 
     return {rotation * eye, rotation, seen.Center().z - eye.z, glm::length(seen.Extents())};
 }
 
+std::vector<Vec3> Framing::Ball(Vec4 ball) {
+    std::vector<Vec3> points;
+    for (float pitch = -90; pitch <= 90; pitch += 30)
+        for (float yaw = 0; yaw < 360; yaw += 30)
+            points.push_back(Vec3(ball) + FromEuler({pitch, yaw, 0}) * kForward * ball.w);
+    return points;
+}
+
 Vec3 Framing::ToSun() const { return AngleAxis(ToEuler(rotation).y, kUp) * Vec3(-0.5f, 0.68f, -0.54f); }
 
 std::vector<MeshRenderer*> ShownModels(SceneObject& root) {

@@ -18,6 +18,9 @@ struct Framing {
     /// At a `zoom` of 1 there is a narrow margin.
     static Framing Of(std::span<const Vec3> points, Vec2 turn, float fieldOfView, float aspect, float zoom);
 
+    /// Points that stand for a ball, given its centre and its radius.
+    static std::vector<Vec3> Ball(Vec4 ball);
+
     /// A sun above the viewer's left shoulder.
     Vec3 ToSun() const;
 };

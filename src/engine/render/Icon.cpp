@@ -32,8 +32,9 @@ AssetRef<Template> Icon::Subject(const Data& reference) {
     auto subject = std::make_shared<Template>();
     if (reference.IsScalar()) {
         const std::string& path = reference.AsText();
-        subject->ReadData(Data::Parse(path.starts_with("Models/") ? fmt::format("MeshRenderer: {{model: {}}}", path)
-                                                                  : fmt::format("from: {}", path),
+        subject->ReadData(Data::Parse(path.find("Models/") != std::string::npos
+                                          ? fmt::format("MeshRenderer: {{model: {}}}", path)
+                                          : fmt::format("from: {}", path),
                                       path));
     } else {
         subject->ReadData(reference);
@@ -56,15 +57,10 @@ void Icon::Arrange(SceneObject& subject) const {
 }
 
 std::vector<Vec3> Icon::PointsToFrame(SceneObject& subject) const {
+    if (const Data* frame = description_.Find("frame")) return Framing::Ball(ReadAs<Vec4>(*frame));
     std::vector<Vec3> points;
-    if (const Data* frame = description_.Find("frame")) {
-        const Vec4 ball = ReadAs<Vec4>(*frame);
-        for (const Vec3 axis : {kRight, kUp, kForward})
-            points.insert(points.end(), {Vec3(ball) + axis * ball.w, Vec3(ball) - axis * ball.w});
-    } else {
-        for (const MeshRenderer* renderer : ShownModels(subject))
-            std::ranges::copy(renderer->WorldPoints(), std::back_inserter(points));
-    }
+    for (const MeshRenderer* renderer : ShownModels(subject))
+        std::ranges::copy(renderer->WorldPoints(), std::back_inserter(points));
     return points;
 }
 

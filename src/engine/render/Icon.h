@@ -12,7 +12,8 @@ class Icon final : public RenderTexture {
 public:
     explicit Icon(const Data& description);
 
-    /// A template of its own for the path of a model or a template, or for a template written in place.
+    /// A template of its own for the path of a template, for one written in place, or for the path of a model,
+    /// which is known by being in a folder named Models.
     static AssetRef<Template> Subject(const Data& reference);
 
     unsigned Upload() override;

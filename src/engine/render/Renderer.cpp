@@ -8,6 +8,12 @@ REGISTER_TYPE(SortingGroup);
 void Renderer::Describe(Fields<Renderer>& fields) {
     fields.Priority(kEnginePriority);
     FIELDS(material, overrides, color, sortingOrder);
+    fields.Property<&Renderer::SlotColor<1>, &Renderer::SetSlotColor<1>>("color1");
+    fields.Property<&Renderer::SlotColor<2>, &Renderer::SetSlotColor<2>>("color2");
+    fields.Property<&Renderer::SlotColor<3>, &Renderer::SetSlotColor<3>>("color3");
+    fields.Property<&Renderer::SlotColor<4>, &Renderer::SetSlotColor<4>>("color4");
+    fields.Property<&Renderer::Glow, &Renderer::SetGlow>("glow");
+    fields.Property<&Renderer::TextureOffset, &Renderer::SetTextureOffset>("textureOffset");
 }
 
 LiveList<Renderer>& Renderer::All() {

@@ -30,6 +30,14 @@ public:
     void OnActivated() override { All().Add(*this); }
 
 private:
+    // Overrides under the names by which clips drive them.
+    template <int Slot> Color SlotColor() const { return Color::From(Value(Material::SlotName(Slot), Vec4(1))); }
+    template <int Slot> void SetSlotColor(Color value) { overrides.SetColor(Material::SlotName(Slot), value); }
+    float Glow() const { return Value("_Glow").x; }
+    void SetGlow(float glow) { overrides.SetFloat("_Glow", glow); }
+    Vec2 TextureOffset() const { return Value("_MainTex"); }
+    void SetTextureOffset(Vec2 offset) { overrides.SetTextureOffset("_MainTex", offset); }
+
     std::weak_ptr<Material> ownMaterial_;
 };
 

@@ -8,7 +8,7 @@ class SceneObject;
 /// PNG, or as a map, in place or in a YAML file of that path:
 ///
 ///     {image: UI/Button, border: [24, 30, 24, 24]}
-///     {icon: Beans/CHAR_Grindle, turn: [8, 20]}       drawn from models; see docs/models.md
+///     {icon: Beans/CHAR_grindle, turn: [8, 20]}       drawn from models; see docs/models.md
 ///
 /// A YAML file beside a PNG of the same name need not name its image.
 class Sprite final : public Asset {

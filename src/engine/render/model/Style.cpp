@@ -1,19 +1,11 @@
 #include "engine/render/model/Style.h"
 
+#include "core/Strings.h"
 #include "engine/render/ReadIfThere.h"
-
-#include <charconv>
 
 namespace Modelling {
 
 namespace {
-
-std::optional<float> ParseNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 /// Cuts the text short at the first of some marks, and gives what was cut off, the mark included.
 std::string_view TakeSuffix(std::string_view& text, std::string_view marks) {
@@ -47,16 +39,16 @@ Style Style::With(const Data& data) const {
 Pigment Style::ReadPigment(const Data& data) const {
     std::string_view text = data.AsText();
     const std::string_view opacityText = TakeSuffix(text, "/"), toneText = TakeSuffix(text, "+-");
-    const auto opacity = opacityText.empty() ? 1 : ParseNumber(opacityText.substr(1));
-    const auto tone = toneText.empty() ? 0 : ParseNumber(toneText);
+    const auto opacity = opacityText.empty() ? 1 : ParseNumber<float>(opacityText.substr(1));
+    const auto tone = toneText.empty() ? 0 : ParseNumber<float>(toneText.substr(toneText[0] == '+'));
 
     std::optional<Pigment> pigment;
     if (const auto named = names.find(text); named != names.end())
         pigment = named->second;
     else if (const auto color = Color::Parse(text))
         pigment = {*color};
-    else if (const float slot = ParseNumber(text).value_or(0); slot >= 1 && slot <= Material::kPaletteSlots)
-        pigment = {kWhite, static_cast<int>(slot)};
+    else if (const int slot = ParseNumber<int>(text).value_or(0); slot >= 1 && slot <= Material::kPaletteSlots)
+        pigment = {kWhite, slot};
     if (!pigment || !opacity || !tone) data.Fail(fmt::format("'{}' is not a colour", data.AsText()));
 
     pigment->color.a *= *opacity;

@@ -30,7 +30,7 @@ bool IsSameBody(const SimulatedBody::Recipe& a, const SimulatedBody::Recipe& b) 
 
 void Rigidbody::Describe(Fields<Rigidbody>& fields) {
     fields.Priority(kEnginePriority);
-    FIELDS(mass, inertiaScale, drag, angularDrag, useGravity, interpolate, constraints);
+    FIELDS(mass, inertiaScale, drag, angularDrag, useGravity, gravityScale, interpolate, constraints);
     fields.Property<&Rigidbody::IsKinematic, &Rigidbody::SetKinematic>("kinematic");
 }
 
@@ -119,7 +119,7 @@ void Rigidbody::PrepareStep(float progress) {
 
 void Rigidbody::Accelerate() {
     const float step = Time::kFixedDelta;
-    if (useGravity) acceleration_ += PhysicsSettings::Get().gravity;
+    if (useGravity) acceleration_ += PhysicsSettings::Get().gravity * gravityScale;
     motion_.linear += std::exchange(acceleration_, Vec3(0)) * step;
     motion_.linear *= glm::exp(-drag * step) * Freedom(constraints, Freeze::PositionX);
     motion_.angular *= std::exp(-angularDrag * step) * Freedom(constraints, Freeze::RotationX);

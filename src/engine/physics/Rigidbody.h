@@ -37,6 +37,7 @@ public:
     Vec3 drag{0};               ///< The rate, per second, at which it loses velocity along each world axis.
     float angularDrag = 0.05f;  ///< The same for spin.
     bool useGravity = true;
+    float gravityScale = 1;
     bool interpolate = true;  ///< Frames show it between its last two steps, rather than at the last.
     Freeze constraints = Freeze::None;
 

@@ -26,6 +26,12 @@ void SplatterOnPodium(Vec3 point, Vec3 scale) {
     Helpers::SetLayerRecursively(*jam, Consts::menuBGIndex, true);
 }
 
+/// Width and depth trade places as the bean turns. Turning the scale as a vector would thin a slanting bean to a line.
+Vec3 TurnScale(Vec3 scale, float yaw) {
+    const float sideways = std::pow(std::sin(glm::radians(yaw)), 2.0f);
+    return Lerp(scale, Vec3(scale.z, scale.y, scale.x), sideways);
+}
+
 }  // namespace
 
 void Character::SetupDeaths() {
@@ -119,7 +125,7 @@ bool Character::HandleFlattenCollisionEnter(const Collision& collision) {
 }
 
 Routine Character::Flatten(Vec3 newScale, float duration) {
-    const Vec3 endScale = AngleAxis(Owner().Euler().y, kUp) * newScale;
+    const Vec3 endScale = TurnScale(newScale, Owner().Euler().y);
     collider->SetEnabled(false);
     Splatter(Owner().Position() + kUp);
     animator->SetEnabled(false);

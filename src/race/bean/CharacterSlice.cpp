@@ -11,13 +11,14 @@ constexpr float kBlastRadius = 10;
 
 }  // namespace
 
-void CharacterSlice::Describe(Fields<CharacterSlice>& fields) { FIELDS(rigidbody, body, force); }
+void CharacterSlice::Describe(Fields<CharacterSlice>& fields) { FIELDS(rigidbody, body, force, spin); }
 
 void CharacterSlice::ExecuteSlice() {
     PutBack();
     if (!rigidbody) return;
     rigidbody->SetKinematic(false);
     rigidbody->AddExplosionForce(force, Owner().Position(), kBlastRadius);
+    rigidbody->SetAngularVelocity(Owner().Rotation() * spin);
 }
 
 void CharacterSlice::ResetSlice() {

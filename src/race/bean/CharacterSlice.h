@@ -10,6 +10,7 @@ public:
     Ref<Rigidbody> rigidbody;  ///< Optional.
     Ref<SceneObject> body;     ///< The half that flies.
     float force = 50;          ///< Of the blast that parts the halves.
+    Vec3 spin{0};              ///< Degrees a second, about its object's axes.
 
     static void Describe(Fields<CharacterSlice>& fields);
 

@@ -104,7 +104,7 @@ void RagdollHelper::MoveCapsuleUnderRagdoll() {
     const Vec3 above = feet + kUp * (player->collider->height / 2 * (radius + 1));
     const auto ground =
         Physics::SphereCast(above, radius, -kUp, radius + player->fallCheckDistance, Character::kGroundMask);
-    if (ground) feet.y = std::max(feet.y, ground->point.y);
+    if (ground) feet.y = ground->point.y;  // Downward too: it may begin to get up in the middle of a bounce.
     player->SetToPosition(feet, false);
 }
 

@@ -1,0 +1,57 @@
+#include "race/bean/RacerFlair.h"
+
+#include "engine/animation/Ease.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Fields.h"
+
+REGISTER_TYPE(RacerFlair);
+
+namespace {
+
+constexpr float kRunningSpeed = 2;  // Metres a second.
+
+}  // namespace
+
+void RacerFlair::Describe(Fields<RacerFlair>& fields) {
+    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, popDuration);
+}
+
+void RacerFlair::Tick() {
+    using State = Character::State;
+    const bool alive = racer->state == State::Alive, dead = racer->state == State::Dead;
+    const bool grounded = racer->atLeastOneFrameOnGround;
+    const bool running = alive && grounded && glm::length(racer->rigidbody->Velocity()) > kRunningSpeed;
+    dust->emissionEnabled = running;
+    if (!std::exchange(wasGrounded_, grounded) && grounded && alive) puff->Play();
+    if (std::exchange(wasDead_, dead) && alive) StartRoutine(PopIn());
+
+    // Turning the holder would drag the limbs of a tumbling bean about.
+    if (racer->rigidbody->IsKinematic() && !alive) return;
+    lean_ = Lerp(lean_, running ? WantedLean() : 0, 1 - std::exp(-leanRate * Time::Delta()));
+    Owner().SetLocalEuler({0, 0, -lean_});
+}
+
+void RacerFlair::OnDeactivated() {
+    lean_ = 0;
+    Owner().SetLocalRotation(kNoRotation);
+    Owner().SetLocalScale(Vec3(1));
+}
+
+float RacerFlair::WantedLean() const {
+    const Vec3 velocity = racer->rigidbody->Velocity();
+    const float heading = glm::degrees(std::atan2(velocity.x, velocity.z));
+    const float slip = DeltaAngle(heading, racer->Owner().Euler().y);
+    return std::clamp(slip * leanPerSlip + heading * leanPerHeading, -steepestLean, steepestLean);
+}
+
+Routine RacerFlair::PopIn() {
+    puff->Play();
+    const float start = Time::Now();
+    while (Time::Now() < start + popDuration && racer->state == Character::State::Alive) {
+        const float growth = Eased(Ease::OutBack, (Time::Now() - start) / popDuration);
+        Owner().SetLocalScale(Vec3(LerpUnclamped(0.2f, 1.0f, growth)));
+        co_await NextFrame();
+    }
+    Owner().SetLocalScale(Vec3(1));
+}

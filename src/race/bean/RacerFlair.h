@@ -1,0 +1,32 @@
+#pragma once
+
+#include "race/bean/Character.h"
+
+class ParticleSystem;
+
+/// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, and pops back after a
+/// death.
+class RacerFlair final : public Component {
+public:
+    Ref<Character> racer;
+    float leanPerSlip = 0.5f;     ///< Degrees of lean for each degree between where it faces and where it goes.
+    float leanPerHeading = 0.2f;  ///< And for each degree by which it goes across the course.
+    float steepestLean = 15;      ///< Degrees.
+    float leanRate = 14;          ///< How quickly, per second, it takes up a lean.
+    Ref<ParticleSystem> dust;     ///< Emits while it runs on the ground.
+    Ref<ParticleSystem> puff;     ///< Plays when it lands or comes back.
+    float popDuration = 0.35f;    ///< Seconds.
+
+    static void Describe(Fields<RacerFlair>& fields);
+
+    void Tick() override;
+    void OnDeactivated() override;
+
+private:
+    float WantedLean() const;
+    Routine PopIn();
+
+    float lean_ = 0;
+    bool wasDead_ = false;
+    bool wasGrounded_ = true;
+};

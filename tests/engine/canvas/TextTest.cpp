@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasTest.h"
 #include "engine/render/Rendering.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/ShapedText.h"
 
 namespace {
@@ -77,6 +78,19 @@ TEST_F(TextTest, IsDrawnOutlinedMaskedAndInFewCalls) {
     EXPECT_EQ(picture.At(360, 100), Color::Hex(0x00FF00));
     EXPECT_EQ(picture.At(320, 100), Color::Hex(0xFF0000));
     EXPECT_LE(Rendering::LastStatistics().drawCalls, 4);
+}
+
+TEST_F(TextTest, AFullSheetOfGlyphsStartsAfreshInTheNextFrame) {
+    const auto font = Resources::Load<Font>("Fonts/Main");
+    const auto fits = [&](uint32_t glyph) {
+        return !GlyphAtlas::Shared().Find(*font->FaceFor(U'豆'), glyph, 320, 0).bounds.IsEmpty();
+    };
+    constexpr uint32_t kFirstIdeograph = 10000;
+    uint32_t glyph = kFirstIdeograph;
+    while (fits(glyph)) ++glyph;
+    EXPECT_GT(glyph, kFirstIdeograph + 20);
+    RunFrames(1);
+    EXPECT_TRUE(fits(glyph));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasTest.h"
+#include "engine/canvas/ScrollView.h"
 #include "ui/widgets/SuperButton.h"
 
 namespace {
@@ -63,6 +64,16 @@ TEST_F(ButtonsTest, HidingTheClickedButtonReleasesTheOthers) {
     root->FindChild("A")->SetActive(false);
     RunSeconds(0.25f);
     EXPECT_TRUE(The<Button>("B").interactable);
+}
+
+TEST_F(ButtonsTest, AListHiddenInFullFlightAnswersWhenItIsBack) {
+    Show(" [{name: View, from: UI/Kit/ScrollRow}]");
+    The<ScrollView>("View").velocity = {5000, 0};
+    RunFrames(1);
+    EXPECT_FALSE(The<CanvasGroup>("List").interactable);
+    for (const bool active : {false, true}) root->SetActive(active);
+    RunFrames(2);
+    EXPECT_TRUE(The<CanvasGroup>("List").interactable);
 }
 
 }  // namespace

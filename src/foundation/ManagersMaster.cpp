@@ -3,6 +3,7 @@
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
 #include "events/ThemedEventManager.h"
+#include "events/palettes/ColourManager.h"
 #include "foundation/ObjectOfInterestManager.h"
 #include "foundation/PlayTimeTracker.h"
 #include "foundation/countdowns/CountdownManager.h"
@@ -14,7 +15,13 @@
 #include "progression/training/UpgradeManager.h"
 #include "race/GameManager.h"
 #include "race/bean/InterpolationController.h"
+#include "race/effects/FXMaster.h"
+#include "race/effects/FeedbackEffects.h"
 #include "race/input/InputManager.h"
+#include "race/racers/BotManager.h"
+#include "race/racers/Player.h"
+#include "race/racers/PlayerDisplayManager.h"
+#include "race/stages/LevelManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
 
 REGISTER_TYPE(ManagersMaster);
@@ -27,13 +34,13 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     FIELDS(interpolationController);
 
-    // TODO FIELDS(levelManager, playerDisplayManager, botManager);
+    FIELDS(levelManager, playerDisplayManager, botManager);
 
     // TODO FIELDS(rotatorManager);
 
-    // TODO FIELDS(fxMaster, feedbackEffectsManager);
+    FIELDS(fxMaster, feedbackEffectsManager);
 
-    // TODO FIELDS(colourManager);
+    FIELDS(colourManager);
 
     FIELDS(audioFilesSelectionManager);
 
@@ -48,7 +55,7 @@ void ManagersMaster::OnCreated() {
     instance = this;
     audioFilesSelectionManager->Init();
 
-    // TODO Player = playerTemplate->Place().Get<::Player>();
+    Player = playerTemplate->Place().Get<::Player>();
 
     countdownManager->Init();
     UpdateHandler::Init();
@@ -56,9 +63,9 @@ void ManagersMaster::OnCreated() {
     GameManager::Init();
     InventoryManager::Init();
 
-    // TODO Player->RefreshCosmetics();
-    // TODO botManager->Init();
-    // TODO playerDisplayManager->Init();
+    Player->RefreshCosmetics();
+    botManager->Init();
+    playerDisplayManager->Init();
 
     RewardManager::Init();
     UpgradeManager::Init();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "progression/inventory/RewardResult.h"
 
 class Character;
 
@@ -18,6 +19,7 @@ enum class State {
 struct LastRaceResults {
     int fromLevel = 0;
     int toLevel = 0;
+    std::vector<InventoryManager::RewardResult> rewards;
 };
 
 inline State state = State::Menu;

@@ -6,4 +6,8 @@
 class AnalyticsManager final : public Component {
 public:
     void SendScreenVisitEvent(PanelID) {}  // TODO
+    static void LogTrackStarted() {}       // TODO
+    static void LogTrackComplete() {}      // TODO
+    static void LogEliminated() {}         // TODO
+    static void LogDeath() {}              // TODO
 };

@@ -3,3 +3,8 @@
 #include "engine/resources/Fields.h"
 
 REGISTER_TYPE(Bean3DUI);
+
+void Bean3DUI::Describe(Fields<Bean3DUI>& fields) {
+    fields.Inherit<Panel>();
+    FIELDS(cameraLocator);
+}

@@ -9,6 +9,8 @@ public:
 
     Ref<SceneObject> cameraLocator, cameraCosmeticLocator, cameraLootingLocator, cameraMatchmakingLocator;
 
+    static void Describe(Fields<Bean3DUI>& fields);
+
     void Initialise() { instance = this; }                                            // TODO the slots
     void SetBean(int, const std::string&, const std::string&, const std::string&) {}  // TODO
 };

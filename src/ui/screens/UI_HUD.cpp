@@ -1,0 +1,5 @@
+#include "ui/screens/UI_HUD.h"
+
+#include "engine/resources/Fields.h"
+
+REGISTER_TYPE(UI_HUD);

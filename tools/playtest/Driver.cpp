@@ -1,0 +1,100 @@
+#include "Driver.h"
+
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/Consts.h"
+#include "foundation/ManagersMaster.h"
+#include "race/GameManager.h"
+#include "race/input/InputManager.h"
+#include "race/racers/Player.h"
+#include "race/stages/Level.h"
+#include "race/stages/LevelManager.h"
+
+namespace {
+
+constexpr float kLookAhead = 3;       // Metres.
+constexpr float kElbowRoom = 0.55f;   // Metres from the bean's axis.
+constexpr float kLongestWait = 1.5f;  // Seconds, after which it runs the risk.
+constexpr float kSwerves[] = {0, 0.35f, -0.35f, 0.8f, -0.8f, 1.4f, -1.4f};
+
+/// Where the path is across the course, this far along it.
+float PathX(const std::vector<Vec2>& path, float z) {
+    const auto next = std::ranges::upper_bound(path, z, {}, [](Vec2 point) { return point.y; });
+    if (next == path.begin()) return path.front().x;
+    if (next == path.end()) return path.back().x;
+    return Lerp(next[-1].x, next->x, InverseLerp(next[-1].y, next->y, z));
+}
+
+bool IsInTheWay(const Collider& collider) {
+    const Rigidbody* body = collider.AttachedBody();
+    return body && body->IsKinematic();
+}
+
+/// Whether a run along `heading` meets any of the obstacles, if they go on as they are going.
+bool MeetsObstacle(const Player& player, Vec3 heading, std::span<const Ref<Collider>> obstacles) {
+    for (float distance = kElbowRoom; distance <= kLookAhead; distance += kElbowRoom) {
+        const Vec3 chest = player.position + heading * distance + kUp * 0.8f;
+        for (const Ref<Collider> obstacle : obstacles) {
+            const Rigidbody& body = *obstacle->AttachedBody();
+            const Vec3 velocity =
+                body.Velocity() + glm::cross(glm::radians(body.AngularVelocity()), chest - body.Owner().Position());
+            const Vec3 relative = chest - velocity * (distance / player.maxSpeed);
+            if (glm::distance(obstacle->ClosestPoint(relative), relative) < kElbowRoom) return true;
+        }
+    }
+    return false;
+}
+
+bool HasRoom(const Player& player, Vec3 heading) {
+    const Vec3 waist = player.position + kUp;
+    const auto wall = Physics::SphereCast(waist, kElbowRoom * 0.7f, heading, kLookAhead / 2, Consts::wallLayer);
+    return !wall && std::ranges::all_of(std::array{0.4f, 0.7f, 1.0f}, [&](float share) {
+        return Physics::Raycast(waist + heading * kLookAhead * share, -kUp, 2.5f, Character::kGroundMask).has_value();
+    });
+}
+
+}  // namespace
+
+void Driver::Steer() {
+    const Player& player = *ManagersMaster::Player;
+    const std::vector<Vec2>& path = ManagersMaster::LevelManager()->spawnedLevel->paths.at(0).path;
+    const float onCourse =
+        std::clamp((PathX(path, player.position.z + kLookAhead) - player.position.x) / kLookAhead, -1.5f, 1.5f);
+
+    auto obstacles = Physics::OverlapSphere(player.position + kForward * 2.0f, kLookAhead * 2,
+                                            Consts::defaultLayer | Consts::nearMissLayer);
+    std::erase_if(obstacles, [](Ref<Collider> collider) { return !IsInTheWay(*collider); });
+
+    for (const float swerve : kSwerves) {
+        const Vec3 heading = Normalized(Vec3(onCourse + swerve, 0, 1));
+        if (MeetsObstacle(player, heading, obstacles) || (swerve != 0 && !HasRoom(player, heading))) continue;
+        hesitation_ = 0;
+        return Drag(onCourse + swerve);
+    }
+    hesitation_ += Time::Delta();
+    hesitation_ < kLongestWait ? Lift() : Drag(onCourse);
+}
+
+void Driver::Drag(float slope) {
+    const Vec2 anchor = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
+    if (!std::exchange(isDown_, true)) return playtest_.Touch(TouchEvent::Kind::Down, anchor);
+
+    const float forwardLoss = std::max(ManagersMaster::Player->lockedForwardsMaxHorizontalMovement - 1, 0.0f);
+    const float x = std::clamp(slope / (1 + forwardLoss * std::abs(slope)), -1.0f, 1.0f);
+    const float fullLock = ManagersMaster::InputManager()->maxMovementDistancePercent * Screen::Size().x;
+    playtest_.Touch(TouchEvent::Kind::Move, anchor + Vec2(x, std::sqrt(1 - x * x)) * fullLock);
+}
+
+void Driver::Lift() {
+    if (std::exchange(isDown_, false)) playtest_.Touch(TouchEvent::Kind::Up, Vec2(0));
+}
+
+void Drive(Playtest& playtest) {
+    const auto isRacing = [] { return GameManager::state == GameManager::State::Gameplay; };
+    if (!playtest.WaitUntil(isRacing)) Fail("no round has begun");
+
+    Driver driver(playtest);
+    if (!playtest.WaitUntil([&] { return !isRacing() || (driver.Steer(), false); })) Fail("the round does not end");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Playtest.h"
+
+/// A fair player's thumb. It follows the stage's first bot path, swerves round what would hit it while there is ground
+/// to swerve on, and otherwise lifts off for a moment. It sees only what a player sees, and steers only by touch.
+class Driver {
+public:
+    explicit Driver(Playtest& playtest) : playtest_(playtest) {}
+    Driver(const Driver&) = delete;
+    ~Driver() { Lift(); }
+
+    /// Moves the finger for the next frame.
+    void Steer();
+
+private:
+    /// Drags so that the bean goes this many metres sideways for each metre forward.
+    void Drag(float slope);
+    void Lift();
+
+    Playtest& playtest_;
+    bool isDown_ = false;
+    float hesitation_ = 0;  ///< Seconds spent waiting for a way through.
+};
+
+/// Steers until the round ends, having waited for it to begin.
+void Drive(Playtest& playtest);

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kFieldOfView = 20;
+constexpr int kOversampling = 3;  ///< Models are made as fine as for a picture this many times larger.
 
 SceneObject& PartNamed(SceneObject& subject, const std::string& name, const Data& at) {
     SceneObject* part = subject.FindChild(name);
@@ -75,7 +76,7 @@ void Icon::Draw() {
                                         aspect, ReadOr(description_, "zoom", 1.0f));
     View view(glm::inverse(Compose(framing.position, framing.rotation, Vec3(1))),
               glm::perspectiveLH_NO(glm::radians(kFieldOfView), aspect, framing.distance / 10, framing.distance * 10),
-              size_);
+              size_ * kOversampling);
     view.lighting.toSun = framing.ToSun();
     view.lighting.shadowDistance = 0;  // The map may be in use by the picture that this icon is part of.
     DrawList list(view);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSize = 1024;
+constexpr int kPlainSize = 1024, kFineSize = 2048;
 /// The map's width goes in steps of this ratio, and its place in whole texels, so that edges hold still.
 constexpr float kWidthStep = 1.25f;
 /// Metres toward the sun from which something out of sight may still cast a shadow.
@@ -18,9 +18,9 @@ constexpr float kReach = 40;
 struct Storage {
     GlName texture{GlName::Kind::Texture}, framebuffer{GlName::Kind::Framebuffer};
 
-    Storage() {
+    explicit Storage(int size) {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         Gl::BindTexture(texture, false);
@@ -40,22 +40,23 @@ Bounds ReceivingArea(const View& view, std::span<const ModelDraw* const> receive
     return area.Overlaps(slice) ? Bounds{glm::max(area.min, slice.min), glm::min(area.max, slice.max)} : Bounds{};
 }
 
-ShadowMap Fitted(const Bounds& area, const Mat4& worldToSun) {
+ShadowMap Fitted(const Bounds& area, const Mat4& worldToSun, int size) {
     constexpr float kFadingMargin = 1.1f;
-    const float needed = std::max({area.Extents().x, area.Extents().y, 0.1f}) * kFadingMargin;
-    const float half = std::pow(kWidthStep, std::ceil(std::log(needed) / std::log(kWidthStep)));
-    const float texel = 2 * half / kSize;
+    const Vec2 needed = glm::max(Vec2(area.Extents()), 0.1f) * kFadingMargin;
+    const Vec2 half = glm::pow(Vec2(kWidthStep), glm::ceil(glm::log(needed) / std::log(kWidthStep)));
+    const Vec2 texel = half * (2.0f / size);
     const Vec2 center = glm::round(Vec2(area.Center()) / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half,
+    const Mat4 projection = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
                                             area.min.z - kReach, area.max.z + 1);
-    return {.size = kSize, .texel = texel, .worldToClip = projection * worldToSun};
+    return {.size = size, .texel = std::max(texel.x, texel.y), .worldToClip = projection * worldToSun};
 }
 
 unsigned DrawCasters(const ShadowMap& map, std::vector<ModelBatch::Entry> casters) {
     const FramebufferDetour detour;
-    [[clang::no_destroy]] static const Storage storage;
+    [[clang::no_destroy]] static std::map<int, Storage> bySize;
+    const Storage& storage = bySize.try_emplace(map.size, map.size).first->second;
     glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, map.size, map.size);
     Gl::SetDepth(Gl::Depth::TestAndWrite);
     Gl::SetBlending(false);
     Gl::SetCulling(GL_FRONT);  // With only far sides in the map, no lit face can shade itself.
@@ -79,14 +80,14 @@ std::optional<ShadowMap> ShadowMap::Draw(const View& view, std::span<const Model
     const Bounds area = ReceivingArea(view, receivers, worldToSun);
     if (area.IsEmpty()) return std::nullopt;
 
-    ShadowMap map = Fitted(area, worldToSun);
+    ShadowMap map = Fitted(area, worldToSun, view.isFine ? kFineSize : kPlainSize);
     Bounds wanted = area.Transformed(map.worldToClip * glm::transpose(worldToSun));
     wanted.min.z = -1;
     std::vector<ModelBatch::Entry> casters;
     for (const ModelDraw& model : models) {
         const Bounds bounds = model.bounds.Transformed(map.worldToClip);
         if (!model.castsShadow || !bounds.Overlaps(wanted)) continue;
-        casters.push_back({&model, ModelBatch::DetailFor(model, map.texel * 1.5f)});
+        casters.push_back({&model, ModelBatch::DetailFor(model, map.texel)});
         map.shaded.Add(bounds);
     }
     if (casters.empty()) return std::nullopt;

@@ -122,12 +122,14 @@ void main() {
 #endif
 
     // The shade leans toward the paint's own hue, so that it is richer rather than greyer.
-    vec3 shade = mix(uShade, paint.rgb, 0.2) * (1.0 + 0.07 * normal.y);
-    vec3 color = paint.rgb * mix(mix(shade, vec3(0.925 + 0.095 * facing), light), vec3(1), vNormal.w);
+    float chroma = max(paint.r, max(paint.g, paint.b)) - min(paint.r, min(paint.g, paint.b));
+    vec3 shade = mix(uShade, paint.rgb * 0.98, 0.12 + 0.55 * chroma) * (1.0 + 0.07 * normal.y);
+    vec3 color = paint.rgb * mix(mix(shade, vec3(0.895 + 0.13 * facing), light), vec3(1), vNormal.w);
 
 #ifdef SHINY
     vec3 toEye = normalize(vToEye.xyz);
-    float gloss = vToEye.w;
+    // A flat face would catch the light all over at once, so it catches little.
+    float gloss = vToEye.w * min(0.1 + dot(fwidth(normal), vec3(3000)), 1.0);
     float rim = smoothstep(0.42, 0.16, dot(normal, toEye)) * (0.65 + 0.35 * normal.y);
     color = mix(color, uRim.rgb, rim * uRim.a * min(gloss * 4.0, 1.0));
     float glint = dot(normal, normalize(uToGloss + toEye));

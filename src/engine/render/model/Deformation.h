@@ -11,6 +11,8 @@ public:
 
     explicit Deformation(const Data& data);
 
+    /// How many times finer than usual the part must be made, to have vertices enough to be moved.
+    float Fineness() const { return lumps_.x != 0 ? 4 : 1; }
     void Apply(Shell& shell, float tolerance) const;
 
 private:

@@ -66,7 +66,7 @@ Part::Part(const Data& data, const Style& inherited, Rig& rig, Role role) : defo
                      role == Role::Root ? kRootKeys : ""});
     RequireOneBody(data);
     solid_ = ReadSolid(data);
-    detail_ = ReadOr(data, "detail", 1.0f);
+    detail_ = ReadOr(data, "detail", 1.0f) * deformation_.Fineness();
     if (detail_ <= 0) data.Fail("detail must be above 0");
 
     Style style = inherited.With(data);

@@ -1,0 +1,256 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/effects/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Surface.h"
+#include "engine/resources/Fields.h"
+#include "engine/scene/Scene.h"
+#include "support/Launch.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+class Sketch final : public Surface {
+public:
+    std::function<void(Painter&)> paint;
+
+    void Paint(Painter& painter) override { paint(painter); }
+};
+REGISTER_TYPE(Sketch);
+
+testing::AssertionResult Looks(Color seen, Color wanted) {
+    if (glm::distance(seen.ToVec4(), wanted.ToVec4()) < 0.04f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("it is {:.2f} {:.2f} {:.2f} {:.2f}", seen.r, seen.g, seen.b,
+                                                      seen.a);
+}
+
+/// A small screen, and a camera that looks at the origin from -z and sees 3 by 4 metres on black.
+class RenderingTest : public EngineTest {
+public:
+    RenderingTest() { device.size = {120, 160}; }
+
+    void Shoot() { picture = Rendering::Capture(); }
+    /// Where a point of the world is in the last picture.
+    Color At(Vec3 world) const {
+        const Vec3 screen = camera.WorldToScreen(world);
+        return picture.At(screen.x, picture.size.y - screen.y);
+    }
+    void AddSketch(int order, std::function<void(Painter&)> paint) {
+        SceneObject::Make("Sketch").Add<Sketch>([&](Sketch& sketch) {
+            sketch.sortingOrder = order;
+            sketch.paint = paint;
+        });
+    }
+
+    Camera& camera = Place("{at: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2, backdrop: Color, "
+                           "backgroundColor: black}}")
+                         .Get<Camera>();
+    Picture picture;
+};
+
+TEST_F(RenderingTest, AModelStandsBetweenABackgroundAndTheInterface) {
+    AddSketch(5, [](Painter& painter) { painter.DrawRect(nullptr, {{0, 80}, {120, 160}}, kBlue); });
+    AddSketch(-10, [](Painter& painter) { painter.DrawRect(nullptr, {{0, 0}, {110, 160}}, kGreen); });
+    Place("MeshRenderer: {model: {sphere: 0.8, color: FF0000, glow: 1, gloss: 0}}");
+    Place("{layer: UI, at: [0, -0.4, -2], MeshRenderer: {model: {box: 0.5}}}");
+    camera.layers = LayerMask::Only(0);
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0.4f, 0}), kBlue));
+    EXPECT_TRUE(Looks(At({0, -0.4f, 0}), kRed));
+    EXPECT_TRUE(Looks(At({0, -1.5f, 0}), kGreen));
+    EXPECT_TRUE(Looks(At({1.4f, -1.5f, 0}), kBlack));
+}
+
+TEST_F(RenderingTest, ThePainterBatchesWithoutChangingWhatCoversWhat) {
+    CoverageTexture atlas({2, 2});
+    atlas.Write({0, 0}, {2, 2}, std::array<uint8_t, 4>{255, 255, 255, 255});
+    AddSketch(1, [&](Painter& painter) {
+        for (float y = 0; y < 100; y += 20) {
+            painter.DrawRect(nullptr, {{0, y}, {120, y + 18}}, kRed);
+            painter.DrawRect(&atlas, {{20, y}, {100, y + 18}}, kGreen);
+        }
+        painter.DrawRect(nullptr, {{50, 0}, {70, 100}}, kBlue);
+        painter.clip = {{{0, 120}, {40, 160}}, 20};
+        painter.DrawRect(nullptr, {{0, 0}, {120, 160}}, kWhite);
+    });
+    Shoot();
+    EXPECT_EQ(Rendering::LastStatistics().drawCalls, 5) << "The backdrop, the rows, their labels, the bar and the disc";
+    for (const auto& [x, y, color] : {std::tuple{10, 150, kRed},
+                                      {30, 150, kGreen},
+                                      {60, 150, kBlue},
+                                      {20, 20, kWhite},
+                                      {2, 2, kBlack},
+                                      {60, 20, kBlack}})
+        EXPECT_TRUE(Looks(picture.At(x, y), color)) << x << ", " << y;
+}
+
+TEST_F(RenderingTest, MarkingsLieWhereTheyAreWrittenAndTakePaletteColours) {
+    MeshRenderer& renderer = Place(R"(
+MeshRenderer:
+  material: {_Color1: FF0000, _Color2: 00FF00}
+  model:
+    box: [2, 2, 1]
+    glow: 1
+    gloss: 0
+    color: 1
+    paint:
+      - {stripes: 0.5, color: 2}
+      - {oval: 0.3, on: back, at: [0.5, 0.5], mirror: true, color: white}
+      - {oval: 0.1, on: back, at: [0.5, 0.5], color: 0000FF})")
+                                 .Get<MeshRenderer>();
+    Shoot();
+    for (const auto& [x, y, color] : {std::tuple{0.0f, 0.25f, kGreen},
+                                      {0, -0.25f, kRed},
+                                      {0, -0.75f, kGreen},
+                                      {0.5f, 0.5f, kBlue},
+                                      {0.5f, 0.7f, kWhite},
+                                      {-0.5f, 0.5f, kWhite}})
+        EXPECT_TRUE(Looks(At({x, y, 0}), color)) << x << ", " << y;
+
+    const AssetRef<Material> shared = renderer.material;
+    renderer.OwnMaterial()->SetColor("_Color1", kBlue);
+    renderer.overrides.SetColor("_Color2", kRed);
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, -0.25f, 0}), kBlue));
+    EXPECT_TRUE(Looks(At({0, 0.25f, 0}), kRed));
+    EXPECT_EQ(shared->GetColor("_Color1"), kRed);
+
+    renderer.material->SetFloat("_LastFlashTime", Time::Now());
+    renderer.material->SetFloat("_FlashTime", 0.3f);
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, -0.25f, 0}), kWhite));
+    RunSeconds(0.35f);
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, -0.25f, 0}), kBlue));
+}
+
+TEST_F(RenderingTest, SomethingOutOfSightCastsAColouredShadow) {
+    camera.lighting.toSun = {-1, 0, -1};
+    Place("MeshRenderer: {model: {box: [3, 4, 0.2], gloss: 0}}");
+    Place("{at: [-3, 1, -3.1], MeshRenderer: {model: {sphere: 0.5}}}");
+    Shoot();
+    const Color lit = At({0, -1, 0}), shaded = At({0, 1, 0});
+    EXPECT_TRUE(Looks(lit, kWhite));
+    EXPECT_LT(shaded.g, 0.8f);
+    EXPECT_GT(shaded.b, shaded.g + 0.1f);
+}
+
+TEST_F(RenderingTest, SkinFollowsInactiveBonesFromTheirAuthoredPose) {
+    SceneObject& root = Place(R"(
+children:
+  - name: joints
+    active: false
+    children:
+      - {name: ArmL, at: [-0.2, 0, 0]}
+      - {name: ArmR, at: [0.2, 0, 0]}
+  - name: Sleeves
+    active: false
+    MeshRenderer:
+      model: {tube: [[0.2, 0, 0], [1.2, 0, 0]], radius: 0.1, bone: ArmR, mirror: x, color: FF0000, glow: 1, gloss: 0})");
+    root.FindChild("ArmL")->SetLocalEuler({0, 0, -90});
+    root.FindChild("Sleeves")->SetActive(true);
+    Shoot();
+    EXPECT_TRUE(Looks(At({1, 0, 0}), kRed));
+    EXPECT_TRUE(Looks(At({-0.2f, 0.8f, 0}), kRed));
+    EXPECT_TRUE(Looks(At({-1, 0, 0}), kBlack));
+
+    // A ragdoll leaves its root behind, and must not be culled with it.
+    root.SetPosition({50, 0, 0});
+    root.FindChild("ArmR")->SetPosition({0, -1, 0});
+    Shoot();
+    EXPECT_TRUE(Looks(At({0.5f, -1, 0}), kRed));
+}
+
+TEST_F(RenderingTest, EqualModelsShareACallAndUnseenOnesCostNothing) {
+    WriteResource("Models/Ball.yaml", "{sphere: 0.2, castsShadow: false, glow: 1, gloss: 0}");
+    Place("MeshRenderer: {model: Models/Ball}");
+    Shoot();
+    const Rendering::Statistics one = Rendering::LastStatistics();
+
+    Place("{at: [1, 0, 0], MeshRenderer: {model: Models/Ball, color: 00FF00}}");
+    Place("{at: [9, 0, 0], MeshRenderer: {model: Models/Ball}}");
+    Place("{at: [0, 0, -20], MeshRenderer: {model: Models/Ball}}");
+    Shoot();
+    EXPECT_EQ(Rendering::LastStatistics().drawCalls, one.drawCalls);
+    EXPECT_EQ(Rendering::LastStatistics().triangles, 2 * one.triangles);
+    EXPECT_TRUE(Looks(At({1, 0, 0}), kGreen));
+}
+
+TEST_F(RenderingTest, SeeThroughThingsGoByGroupThenOrderThenDistance) {
+    SceneObject& group = Place(R"(
+SortingGroup: {}
+children:
+  - {at: [0, 0, 2], SpriteRenderer: {color: FF0000, sortingOrder: 9}}
+  - {at: [0, 0, 1], SpriteRenderer: {color: 00FF00}})");
+    Place("{at: [0, 0, -1], SpriteRenderer: {color: 0000FF/0.5}}");
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0, 0}), {0.5f, 0, 0.5f}));
+    group.Get<SortingGroup>().sortingOrder = 1;
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0, 0}), kRed));
+}
+
+TEST_F(RenderingTest, AnIconIsDrawnOnceOnAClearGroundAndLeavesTheSceneAlone) {
+    WriteResource("Icons/Pawn.yaml", R"(
+turn: [0, 0]
+show: Hat
+icon:
+  MeshRenderer: {model: {sphere: 0.5, color: FF0000, glow: 1, gloss: 0}}
+  children: [{name: Hat, active: false, at: [0, 1, 0], MeshRenderer: {model: {sphere: 0.5, color: 00FF00, glow: 1, gloss: 0}}}])");
+    Place("SpriteRenderer: {sprite: Icons/Pawn, size: 2}");
+    camera.backgroundColor = kBlue;
+    const size_t roots = Scene::Roots().size();
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0.5f, 0}), kGreen));
+    EXPECT_TRUE(Looks(At({0, -0.5f, 0}), kRed));
+    EXPECT_TRUE(Looks(At({0.8f, 0, 0}), kBlue));
+    EXPECT_EQ(Scene::Roots().size(), roots);
+    Shoot();
+    EXPECT_EQ(Rendering::LastStatistics().drawCalls, 2);
+}
+
+TEST_F(RenderingTest, PicturesStayUprightThroughPngsAndRenderTargets) {
+    WriteResource("Flag.png", Picture{{1, 2}, {{255, 0, 0, 255}, {0, 255, 0, 255}}}.EncodePng());
+    Place("{at: [100, 0, 0], SpriteRenderer: {sprite: Flag, size: 2}}");
+    Camera& second = Place("{at: [100, 0, -5], Camera: {orthographic: true, orthographicSize: 1}}").Get<Camera>();
+    second.target = std::make_shared<RenderTexture>(glm::ivec2(32));
+    SpriteRenderer& monitor = Place("SpriteRenderer: {size: 2}").Get<SpriteRenderer>();
+    monitor.sprite = std::make_shared<Sprite>();
+    monitor.sprite->texture = second.target;
+    Shoot();
+    EXPECT_TRUE(Looks(At({0, 0.8f, 0}), kRed));
+    EXPECT_TRUE(Looks(At({0, -0.8f, 0}), kGreen));
+    EXPECT_TRUE(Looks(At({0, 1.5f, 0}), kBlack));
+}
+
+TEST_F(RenderingTest, ScreenAndWorldPointsAgreeWithThePicture) {
+    camera.orthographic = false;
+    camera.Owner().SetPose({3, 4, -6}, FromEuler({25, -20, 0}));
+    const Vec3 point(1.5f, 0.5f, 1);
+    Place("MeshRenderer: {model: {sphere: 0.25, color: FF0000, glow: 1, gloss: 0}}").SetPosition(point);
+    Shoot();
+    EXPECT_TRUE(Looks(At(point), kRed));
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 1e-3f);
+}
+
+TEST_F(RenderingTest, ABrokenModelNamesItsLine) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"{sphere: 1, colour: sun}", "'colour' has no meaning here"},
+        {"{sphere: 1, color: skin}", "'skin' is not a colour"},
+        {"{sphere: 1, box: 1}", "expected one shape"},
+        {"{box: [1, 0, 1]}", "sizes must be above 0"},
+        {"{sphere: 1, paint: {stripes: 0, color: ink}}", "a width must be above 0"},
+        {"{use: Models/Broken}", "cannot use itself"},
+    };
+    for (const auto& [shape, problem] : faults) {
+        WriteResource("Models/Broken.yaml", fmt::format("shapes:\n  - {}", shape));
+        Log::Guarded([&] { Place("MeshRenderer: {model: Models/Broken}"); });
+        const std::string error = TakeErrors().at(0);
+        EXPECT_TRUE(error.starts_with("Models/Broken.yaml:2") && error.find(problem) != std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -91,7 +91,7 @@ void Collider::FinishStep() {
     stepEnd_ = carried_ ? placed.pose : track_.StepEnd();
     if (carried_) track_.Reset(stepEnd_);
     stepBounds_ = stepEnd_ == placed.pose ? placed.bounds : placed.shape.BoundsAt(stepEnd_);
-    if (stepStart_ != stepEnd_) stepBounds_ = stepBounds_.Joined(placed.shape.BoundsAt(stepStart_));
+    if (stepStart_ != stepEnd_) stepBounds_.Add(placed.shape.BoundsAt(stepStart_));
 }
 
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {

@@ -18,7 +18,7 @@ public:
 
     /// Null for scenery.
     Rigidbody* AttachedBody() const;
-    ShapeBounds WorldBounds() { return Placed().bounds; }
+    Bounds WorldBounds() { return Placed().bounds; }
     /// The point of it that is nearest to `point`; that point itself when it is inside.
     Vec3 ClosestPoint(Vec3 point);
 
@@ -26,7 +26,7 @@ public:
     struct Placement {
         Shape shape;
         Pose pose;
-        ShapeBounds bounds;
+        Bounds bounds;
     };
     const Placement& Placed() {
         if (Owner().PoseVersion() != placedVersion_) Place();
@@ -61,7 +61,7 @@ private:
     MotionTrack track_;
     bool carried_ = false;  ///< By a dynamic body, rather than by the game.
     Pose stepStart_, stepEnd_;
-    ShapeBounds stepBounds_;
+    Bounds stepBounds_;
     std::unique_ptr<SimulatedBody> solid_;  ///< While it is solid and not carried.
     bool resting_ = false;
 };

@@ -13,7 +13,7 @@ struct Probe {
     LayerMask mask;
     Zones zones;
 
-    template <class Visit> void ForEachWithin(const ShapeBounds& bounds, Visit&& visit) const {
+    template <class Visit> void ForEachWithin(const Bounds& bounds, Visit&& visit) const {
         for (Collider* collider : PhysicsWorld::Colliders())
             if (mask.Contains(collider->Owner().Layer()) && (zones == Zones::Include || !collider->isZone) &&
                 collider->Placed().bounds.Overlaps(bounds))
@@ -34,7 +34,8 @@ Probe CapsuleProbe(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones
 std::vector<RayHit> CastAll(const Probe& probe, Vec3 direction, float reach) {
     direction = Normalized(direction);
     const Pose end{probe.pose.position + direction * reach, probe.pose.rotation};
-    const ShapeBounds path = probe.shape.BoundsAt(probe.pose).Joined(probe.shape.BoundsAt(end));
+    Bounds path = probe.shape.BoundsAt(probe.pose);
+    path.Add(probe.shape.BoundsAt(end));
 
     std::vector<RayHit> hits;
     probe.ForEachWithin(path, [&](Collider& collider, const Collider::Placement& placed) {

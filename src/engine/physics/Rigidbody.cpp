@@ -43,11 +43,11 @@ void Rigidbody::SetFrozen(Freeze axes, bool frozen) {
 }
 
 Vec3 Rigidbody::CenterOfMass() const {
-    std::optional<ShapeBounds> all;
+    Bounds all;
     for (const Ref<Collider> collider : Owner().FindAllInChildren<Collider>())
         if (collider->IsLive() && !collider->isZone && collider->AttachedBody() == this)
-            all = all.value_or(collider->WorldBounds()).Joined(collider->WorldBounds());
-    return all ? all->Center() : Owner().Position();
+            all.Add(collider->WorldBounds());
+    return all.IsEmpty() ? Owner().Position() : all.Center();
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {

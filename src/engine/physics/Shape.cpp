@@ -43,7 +43,7 @@ Shape Shape::Hull(std::span<const Vec3> points) {
     return Shape(hull);
 }
 
-ShapeBounds Shape::BoundsAt(const Pose& pose) const {
+Bounds Shape::BoundsAt(const Pose& pose) const {
     btVector3 min, max;
     native_->getAabb(ToBullet(pose), min, max);
     return {FromBullet(min), FromBullet(max)};

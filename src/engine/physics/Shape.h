@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/physics/Pose.h"
+#include "engine/render/Bounds.h"
 
 #include <optional>
 
 class btConvexShape;
-
-/// A box along the world's axes.
-struct ShapeBounds {
-    Vec3 min{0};
-    Vec3 max{0};
-
-    Vec3 Center() const { return (min + max) / 2.0f; }
-    Vec3 Size() const { return max - min; }
-    ShapeBounds Joined(const ShapeBounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    bool Overlaps(const ShapeBounds& other) const {
-        return min.z <= other.max.z && max.z >= other.min.z && min.x <= other.max.x && max.x >= other.min.x &&
-               min.y <= other.max.y && max.y >= other.min.y;
-    }
-};
 
 /// How near one shape is to another.
 struct Gap {
@@ -40,7 +27,7 @@ public:
     static Shape Cylinder(float radius, float height);
     static Shape Hull(std::span<const Vec3> points);
 
-    ShapeBounds BoundsAt(const Pose& pose) const;
+    Bounds BoundsAt(const Pose& pose) const;
     Gap GapTo(const Pose& pose, const Shape& other, const Pose& otherPose) const;
     /// Moves along a unit direction until it meets `other`; the distance is then how far it went.
     /// It never meets what it starts in.

@@ -66,7 +66,7 @@ Pose MassFrameOf(std::span<const BodyPiece> pieces) {
     Vec3 moment(0);
     float total = 0;
     for (const BodyPiece& piece : pieces) {
-        const Vec3 size = piece.shape.BoundsAt({}).Size();
+        const Vec3 size = piece.shape.BoundsAt({}).Extents();
         const float volume = size.x * size.y * size.z;
         moment += piece.shape.BoundsAt(piece.pose).Center() * volume;
         total += volume;
@@ -126,8 +126,8 @@ SimulatedBody::SimulatedBody(Recipe recipe, const Pose& pose)
         native_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     if (pieces.size() == 1) {
-        const Vec3 size = pieces.front().shape.BoundsAt({}).Size();
-        const float innerRadius = std::min({size.x, size.y, size.z}) / 2;
+        const Vec3 half = pieces.front().shape.BoundsAt({}).Extents();
+        const float innerRadius = std::min({half.x, half.y, half.z});
         native_->setCcdMotionThreshold(innerRadius);
         native_->setCcdSweptSphereRadius(innerRadius * 0.7f);
     }

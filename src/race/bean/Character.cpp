@@ -178,7 +178,7 @@ void Character::SetToPosition(Vec3 newPosition, bool forceUpdateCamera) {
     Owner().SetPosition(newPosition);
     artContainer->SetPosition(newPosition);
     interpolation->ForgetPreviousTransforms();
-    if (forceUpdateCamera && isPlayer()) GameCamera::instance.Get()->ForceUpdatePosition();
+    if (forceUpdateCamera && isPlayer()) GameCamera::instance->ForceUpdatePosition();
 }
 
 void Character::Face(Quat rotation) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kLoadingTime = 0.5f;
-constexpr float kLimbPull = 0.1f;  // The share of their way to the flight path that limbs go each frame.
+constexpr float kPullToPath = 0.1f;  // The share of its way there that the ragdoll goes each frame.
 
 }  // namespace
 
@@ -34,7 +34,8 @@ Routine Character::LaunchFromCannon(Ref<PlayerCannon> cannon) {
     while (Time::Now() < start + cannon->launchDuration + cannon->postLaunchDuration) {
         const float progress = (Time::Now() - start) / cannon->launchDuration;
         SetToPosition(LerpUnclamped(from, to, progress) + kUp * cannon->launchHeight->Evaluate(progress), false);
-        ragdollHelper->PullLimbsToward(position, kLimbPull);
+        // By the hips, which bring the limbs along: pulled one by one, those would vanish into the body.
+        ragdollHelper->hips->SetPosition(Lerp(ragdollHelper->hips->Position(), position, kPullToPath));
         co_await NextFrame();
     }
 
@@ -52,6 +53,6 @@ void Character::FinishByCannon() {
     if (isPlayer())
         GameManager::OnReachedFinish();
     else if (placement == GameManager::lastPossiblePlacePlacement() &&
-             ManagersMaster::Player.Get()->placement == GameManager::eliminationPlacement())
+             ManagersMaster::Player->placement == GameManager::eliminationPlacement())
         GameManager::OnEliminated();
 }

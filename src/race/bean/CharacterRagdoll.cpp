@@ -47,13 +47,17 @@ bool Character::EnterRagdoll(bool ignoresCooldown, Vec3 force, std::optional<Vec
 
     returnToNoRotationRoutine.Stop();  // Its end would switch off the limbs of a bean that fell again meanwhile.
     forceBuildup = 0;
+    const float fallSpeed = std::max(0.0f, -rigidbody->Velocity().y);
     EnableLimbColliders(true);
     ToggleRagdollColliders(true);
     ToggleGameplayColliders(false);
-    if (upperBodyForce)
+    if (upperBodyForce) {
         ragdollHelper->AddTumbleForce(force, *upperBodyForce);
-    else
-        ragdollHelper->AddForce(force);
+    } else {
+        // A falling bean must not stop in mid-air as it goes limp.
+        ragdollHelper->AddForce(force - kUp * fallSpeed * ragdollHelper->hipsRB->mass);
+        ragdollHelper->Somersault();
+    }
     SetInterpolated(false);
     return true;
 }

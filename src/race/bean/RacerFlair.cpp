@@ -17,7 +17,7 @@ void RacerFlair::Describe(Fields<RacerFlair>& fields) {
     FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, popDuration);
 }
 
-void RacerFlair::Tick() {
+void RacerFlair::LateTick() {
     using State = Character::State;
     const bool alive = racer->state == State::Alive, dead = racer->state == State::Dead;
     const bool grounded = racer->atLeastOneFrameOnGround;

@@ -19,7 +19,7 @@ public:
 
     static void Describe(Fields<RacerFlair>& fields);
 
-    void Tick() override;
+    void LateTick() override;
     void OnDeactivated() override;
 
 private:

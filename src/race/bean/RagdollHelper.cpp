@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Fields.h"
+#include "foundation/Consts.h"
 #include "race/bean/Character.h"
 
 REGISTER_TYPE(RagdollHelper);
@@ -21,7 +22,7 @@ Quat BlendThroughRest(Quat from, Quat to, float share) {
 
 void RagdollHelper::Describe(Fields<RagdollHelper>& fields) {
     FIELDS(leftToes, rightToes, leftFoot, rightFoot, head, hips, rightArmSolver, leftArmSolver, transformsNotToLerp,
-           tollyBalloon, customDeathFX, anim, animToGetUpTransitionTime);
+           tollyBalloon, customDeathFX, anim, animToGetUpTransitionTime, somersaultSpeed);
 }
 
 void RagdollHelper::OnCreated() {
@@ -102,8 +103,9 @@ void RagdollHelper::MoveCapsuleUnderRagdoll() {
     const float radius = player->collider->radius;
     Vec3 feet = player->Owner().Position() + ragdolledHipPosition - hips->Position();
     const Vec3 above = feet + kUp * (player->collider->height / 2 * (radius + 1));
-    const auto ground =
-        Physics::SphereCast(above, radius, -kUp, radius + player->fallCheckDistance, Character::kGroundMask);
+    auto ground = Physics::SphereCast(above, radius, -kUp, radius + player->fallCheckDistance, Character::kGroundMask);
+    // A mallet may have pressed it so deep into the track that the sphere starts inside.
+    if (!ground) ground = Physics::Raycast(above + kUp, -kUp, above.y + 1 - feet.y, Consts::groundLayer);
     if (ground) feet.y = ground->point.y;  // Downward too: it may begin to get up in the middle of a bounce.
     player->SetToPosition(feet, false);
 }
@@ -157,13 +159,16 @@ void RagdollHelper::AddTumbleForce(Vec3 lowerBodyForce, Vec3 upperBodyForce) {
         limb->AddForce(limb->Owner().Position().y <= waist ? lowerBodyForce : upperBodyForce, ForceMode::Impulse);
 }
 
-void RagdollHelper::AddExplosiveForce(float force, Vec3 position, float radius, float upwardsModifier) {
-    for (const Ref<Rigidbody> limb : rigidBodies) limb->AddExplosionForce(force, position, radius, upwardsModifier);
+void RagdollHelper::Somersault() {
+    const Vec3 spin = Owner().Right() * somersaultSpeed;
+    for (const Ref<Rigidbody> limb : rigidBodies) {
+        limb->SetAngularVelocity(spin);
+        limb->AddForce(glm::cross(glm::radians(spin), limb->CenterOfMass() - hips->Position()), ForceMode::VelocityChange);
+    }
 }
 
-void RagdollHelper::PullLimbsToward(Vec3 point, float share) {
-    for (const Ref<Rigidbody> limb : rigidBodies)
-        limb->Owner().SetPosition(Lerp(limb->Owner().Position(), point, share));
+void RagdollHelper::AddExplosiveForce(float force, Vec3 position, float radius, float upwardsModifier) {
+    for (const Ref<Rigidbody> limb : rigidBodies) limb->AddExplosionForce(force, position, radius, upwardsModifier);
 }
 
 Vec3 RagdollHelper::GetAveragePosition() const {

@@ -22,6 +22,7 @@ public:
     FXTypes customDeathFX = FXTypes::None;
     Ref<Animator> anim;
     float animToGetUpTransitionTime = 0.05f;  ///< Seconds for which the capsule is held under the ragdoll.
+    float somersaultSpeed = 400;  ///< Degrees a second.
 
     Ref<Character> player;  ///< The racer that wears the model; none in a menu.
     Ref<Rigidbody> hipsRB;
@@ -48,9 +49,9 @@ public:
     void AddForce(Vec3 force);
     /// One impulse on each limb at or below the hips, another on each above them.
     void AddTumbleForce(Vec3 lowerBodyForce, Vec3 upperBodyForce);
+    /// Sets the whole ragdoll turning head over heels. An even push alone would carry it off as stiff as a statue.
+    void Somersault();
     void AddExplosiveForce(float force, Vec3 position, float radius, float upwardsModifier);
-    /// Moves each limb a share of its way to a point.
-    void PullLimbsToward(Vec3 point, float share);
 
     /// Between feet, hips and head.
     Vec3 GetAveragePosition() const;

@@ -163,7 +163,8 @@ void RagdollHelper::Somersault() {
     const Vec3 spin = Owner().Right() * somersaultSpeed;
     for (const Ref<Rigidbody> limb : rigidBodies) {
         limb->SetAngularVelocity(spin);
-        limb->AddForce(glm::cross(glm::radians(spin), limb->CenterOfMass() - hips->Position()), ForceMode::VelocityChange);
+        limb->AddForce(glm::cross(glm::radians(spin), limb->CenterOfMass() - hips->Position()),
+                       ForceMode::VelocityChange);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     FXTypes customDeathFX = FXTypes::None;
     Ref<Animator> anim;
     float animToGetUpTransitionTime = 0.05f;  ///< Seconds for which the capsule is held under the ragdoll.
-    float somersaultSpeed = 400;  ///< Degrees a second.
+    float somersaultSpeed = 400;              ///< Degrees a second.
 
     Ref<Character> player;  ///< The racer that wears the model; none in a menu.
     Ref<Rigidbody> hipsRB;

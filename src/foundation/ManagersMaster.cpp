@@ -1,5 +1,6 @@
 #include "foundation/ManagersMaster.h"
 
+#include "analytics/device/RateMe.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
 #include "events/ThemedEventManager.h"
@@ -23,6 +24,7 @@
 #include "race/racers/PlayerDisplayManager.h"
 #include "race/stages/LevelManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
+#include "ui/panels/PanelManager.h"
 
 REGISTER_TYPE(ManagersMaster);
 
@@ -95,8 +97,6 @@ void ManagersMaster::Save() {
     // TODO ActionCalloutManager()->Save();
 
     CountdownManager()->Save();
-
-    // TODO the rate prompt's Save
-
+    if (PanelManager::Instance && PanelManager::Instance->rateMe) PanelManager::Instance->rateMe->Save();
     PrefsValueHandler::SaveAllDirtyPrefs();
 }

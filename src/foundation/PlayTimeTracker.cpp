@@ -1,5 +1,6 @@
 #include "foundation/PlayTimeTracker.h"
 
+#include "analytics/telemetry/AnalyticsManager.h"
 #include "core/Strings.h"
 #include "engine/resources/Fields.h"
 #include "foundation/prefs/PrefsValueHandler.h"
@@ -64,7 +65,7 @@ void PlayTimeTracker::EndSession() {
 void PlayTimeTracker::OnAppPaused(bool paused) {
     if (paused) {
         Log::Info("Ending session, sending analytics");
-        // TODO AnalyticsManager::LogSessionTime(PauseSessionPlayTime());
+        AnalyticsManager::LogSessionTime(PauseSessionPlayTime());
     } else {
         Log::Info("Starting session!");
         pauseSessionStart = Time::LocalNow();

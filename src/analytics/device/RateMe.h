@@ -7,6 +7,7 @@ class RateMe final : public Component {
 public:
     static void Describe(Fields<RateMe>& fields);
 
+    void Save() {}          // TODO
     void InitRateMe() {}    // TODO
     void OpenAppStore() {}  // TODO
 };

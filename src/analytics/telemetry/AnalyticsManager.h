@@ -5,9 +5,10 @@
 
 class AnalyticsManager final : public Component {
 public:
-    void SendScreenVisitEvent(PanelID) {}  // TODO
-    static void LogTrackStarted() {}       // TODO
-    static void LogTrackComplete() {}      // TODO
-    static void LogEliminated() {}         // TODO
-    static void LogDeath() {}              // TODO
+    static void LogSessionTime(TimeSpan) {}  // TODO
+    void SendScreenVisitEvent(PanelID) {}    // TODO
+    static void LogTrackStarted() {}         // TODO
+    static void LogTrackComplete() {}        // TODO
+    static void LogEliminated() {}           // TODO
+    static void LogDeath() {}                // TODO
 };

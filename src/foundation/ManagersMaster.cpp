@@ -14,6 +14,7 @@
 #include "progression/inventory/InventoryManager.h"
 #include "progression/rewards/RewardManager.h"
 #include "progression/training/UpgradeManager.h"
+#include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
 #include "race/bean/InterpolationController.h"
 #include "race/effects/FXMaster.h"
@@ -48,7 +49,9 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     // TODO FIELDS(menuManager);
 
-    // TODO FIELDS(leagueManager, actionCalloutManager, goalListener);
+    FIELDS(actionCalloutManager);
+
+    // TODO FIELDS(leagueManager, goalListener);
 
     // TODO FIELDS(analyticsManager, adManager, hapticsManager);
 }
@@ -94,7 +97,7 @@ void ManagersMaster::Save() {
     InventoryManager::Save();
     GoalManager::Save();
 
-    // TODO ActionCalloutManager()->Save();
+    ActionCalloutManager()->Save();
 
     CountdownManager()->Save();
     if (PanelManager::Instance && PanelManager::Instance->rateMe) PanelManager::Instance->rateMe->Save();

@@ -33,7 +33,7 @@ void UI_Matchmaking::GoalEntryTemplates::Describe(Fields<GoalEntryTemplates>& fi
 void UI_Matchmaking::Describe(Fields<UI_Matchmaking>& fields) {
     fields.Inherit<Panel>();
     FIELDS(playersRequired, initalPlayerWait, minFindPlayerTime, maxFindPlayerTime, goalsRoot, playerCountText,
-           sliderPlayerCount, goalAnimator, goalEntryRoot, goalsTextObject, goalsText, goalTemplates);
+           sliderPlayerCount, goalAnimator, goalEntryRoot, goalsTextObject, goalsText, goalTemplates, onLobbyFull);
 }
 
 void UI_Matchmaking::OnCreated() {
@@ -56,6 +56,8 @@ void UI_Matchmaking::SetState(States newState) {
         ManagersMaster::BotManager()->RollNewBots();
         timeOfNextPlayerJoin = initalPlayerWait;
         numPlayers = 1;
+    } else {
+        onLobbyFull();
     }
     ShowPlayerCount();
 

@@ -35,6 +35,7 @@ public:
     Ref<SceneObject> goalsTextObject;
     Ref<Text> goalsText;
     std::vector<GoalEntryTemplates> goalTemplates;
+    Bindings onLobbyFull;
 
     static void Describe(Fields<UI_Matchmaking>& fields);
 

@@ -6,6 +6,7 @@
 #include "engine/resources/LoadedResources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/Type.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "events/ThemedEventManager.h"
 #include "foundation/Helpers.h"
@@ -16,14 +17,16 @@
 #include "progression/rewards/RewardManager.h"
 #include "progression/training/UpgradeManager.h"
 #include "race/bean/Character.h"
+#include "race/racers/BotManager.h"
 #include "support/SavedGame.h"
+#include "ui/screens/UI_Matchmaking.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-using namespace testing;
 using InventoryManager::costumeData, InventoryManager::GetCosmeticData;
+using testing::AllOf, testing::Contains, testing::Each, testing::Gt, testing::IsEmpty, testing::Truly;
 
 struct AssetsTest : SavedGameTest {
     AssetsTest() { LaunchWith(); }
@@ -136,6 +139,13 @@ TEST_F(AssetsTest, EveryCostumeThatHasANameIsInTheCatalogue) {
             EXPECT_THAT(costumeData->costumes, Contains(testing::Field(&Cosmetic::locName, LocIDs(value)))) << name;
 }
 
+TEST_F(AssetsTest, EverythingIsSizedForFiveRacers) {
+    EXPECT_EQ(ManagersMaster::BotManager()->initialNumberOfBots, 4);
+    EXPECT_GE(ManagersMaster::BotManager()->skills.size(), 4u);
+    EXPECT_EQ(InventoryManager::currencySettings->placementCoins.size(), 5u);
+    for (const Ref<UI_Matchmaking> lobby : Scene::FindAll<UI_Matchmaking>()) EXPECT_EQ(lobby->playersRequired, 5);
+}
+
 TEST_F(AssetsTest, ChestsWaitAndAdvertLocksClearThemselves) {
     using Timer = CountdownManager::CountdownManagementData;
     const auto timer = [](CountdownIds id, bool isChest) {
@@ -159,7 +169,7 @@ TEST_F(AssetsTest, GoalsAreDefinedReachableAndHaveSlots) {
         for (const std::string& id : rotation->goals) {
             const GoalData* goal = GoalManager::GetGoalData(id);
             ASSERT_TRUE(goal) << id;
-            EXPECT_TRUE(goal->reqValue > 0 && goal->description != LocIDs::None) << id;
+            EXPECT_TRUE(goal->reqValue > 0 && goal->description != LocIDs::None && goal->icon) << id;
             if (rotation->enabledByDefault) usualTypes.insert(goal->type);
         }
     }
@@ -214,7 +224,6 @@ TEST_F(AssetsTest, TrainingCostsSomethingRaisesEveryStatAndIsAffordableWhenItUnl
     constexpr int kRaceThatUnlocksTraining = 7;
     RewardManager::GiveRaceRewards(kRaceThatUnlocksTraining - 1, kRaceThatUnlocksTraining);
     const std::vector<int>& payouts = InventoryManager::currencySettings->placementCoins;
-    ASSERT_EQ(payouts.size(), 5u);
     const int scrapedThrough = (payouts[3] + payouts[2] + payouts[1] + payouts[0]) * Helpers::GetTotalCoinMultiplier();
     EXPECT_GE(GetNumAffordableSublevels(InventoryManager::GetActualCurrency(CurrencyTypes::Coins) + scrapedThrough, 0),
               GetSublevelsInMilestone(1));

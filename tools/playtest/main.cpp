@@ -1,8 +1,9 @@
 // Plays the real game from a script, as fast as it can. docs/playtest.md lists the commands.
-#include "Command.h"
 #include "core/CommandLine.h"
+#include "core/Log.h"
 #include "core/TemporaryFolder.h"
 #include "engine/Application.h"
+#include "player/Command.h"
 
 #include <fstream>
 #include <iostream>
@@ -35,20 +36,29 @@ int main(int argc, char** argv) {
     std::optional<TemporaryFolder> temporary;
     if (device.info.dataFolder.empty()) device.info.dataFolder = temporary.emplace().Path();
 
+    std::string firstError;
+    Log::Listen([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error && firstError.empty()) firstError = message.substr(0, message.find('\n'));
+    });
+    const auto requireCleanLog = [&] {
+        if (!firstError.empty()) Fail("the game logged an error: {}", firstError);
+    };
+
     int lineNumber = 0;
     try {
         std::ifstream file(scriptName);
         std::istream& script = scriptName == "-" ? std::cin : file;
         if (!script) Fail("the script cannot be read");
 
-        Playtest playtest(device, options.seed);
+        Playtest playtest(device);
+        const Subscription logWatch = playtest.afterFrame.Subscribe(requireCleanLog);
         Application::Start(options);
         for (std::string line; std::getline(script, line);) {
             ++lineNumber;
             Command::Run(playtest, line);
         }
         Application::Stop();
-        playtest.RequireCleanLog();
+        requireCleanLog();
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}:{}: failed with seed {}: {}\n", scriptName, lineNumber, options.seed, failure.what());

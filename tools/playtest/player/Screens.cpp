@@ -55,6 +55,11 @@ std::vector<Ref<Button>> TouchableButtons() {
 
 bool IsCalled(const Button& button, std::string_view name) { return button.Owner().name == name || button.Calls(name); }
 
+bool CanTap(std::string_view name) {
+    return std::ranges::any_of(Scene::FindAll<Button>(),
+                               [&](Ref<Button> button) { return IsCalled(*button, name) && TakesInput(*button); });
+}
+
 void Press(Playtest& playtest, const Button& button) {
     const Vec2 centre = button.ScreenCentre();
     for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {

@@ -1,32 +1,29 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Math.h"
 #include "platform/WindowlessDevice.h"
 
-#include <functional>
+#include <fmt/format.h>
 #include <nlohmann/json_fwd.hpp>
-#include <string>
 
 using Json = nlohmann::ordered_json;
 
 /// The running game, as a player has it: a screen to touch, keys to press, and time to wait.
-/// Whatever goes wrong, an error in the game's log included, is thrown.
+/// Whatever goes wrong is thrown.
 class Playtest {
 public:
     static constexpr float kPatience = 180;  ///< Seconds that any wait may take.
 
     WindowlessDevice& device;
-    const uint64_t seed;
+    Event<> afterFrame;
 
-    Playtest(WindowlessDevice& device, uint64_t seed);
-    ~Playtest();
+    explicit Playtest(WindowlessDevice& windowless) : device(windowless) {}
 
     void RunFrame();
     void Wait(float seconds);
     /// Runs frames until the condition holds; false if it does not within `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
-    /// Throws the first error that the game has logged, if there is one.
-    void RequireCleanLog() const;
 
     /// `point` is a screen point: pixels from the bottom left.
     void Touch(TouchEvent::Kind kind, Vec2 point, int finger = 0);
@@ -35,13 +32,10 @@ public:
 
     /// One result, as a line on standard output.
     static void Print(const Json& result);
-
-    /// Runs after every frame.
-    std::function<void()> afterFrame;
-
-private:
-    std::string firstError_;
 };
+
+/// To two places, for a result.
+inline double Rounded(double value) { return std::round(value * 100) / 100; }
 
 template <class... Args> [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));

@@ -14,6 +14,8 @@ std::vector<PanelID> OpenScreens();
 std::vector<Ref<Button>> TouchableButtons();
 /// Whether its object has this name, or it is bound to this "Class.Method".
 bool IsCalled(const Button& button, std::string_view name);
+/// Whether a button of this name would take a touch now.
+bool CanTap(std::string_view name);
 
 /// Puts a finger down on the button's centre and lifts it again.
 void Press(Playtest& playtest, const Button& button);

@@ -12,12 +12,11 @@ public:
 
     /// Moves the finger for the next frame.
     void Steer();
-
-private:
     /// Drags so that the bean goes this many metres sideways for each metre forward.
     void Drag(float slope);
     void Lift();
 
+private:
     Playtest& playtest_;
     bool isDown_ = false;
     float hesitation_ = 0;  ///< Seconds spent waiting for a way through.

@@ -1,3 +1,4 @@
+#include "Career.h"
 #include "Command.h"
 #include "Driver.h"
 #include "Screens.h"
@@ -13,17 +14,11 @@
 
 namespace {
 
-double Rounded(float value) { return std::round(value * 100.0) / 100; }
-
 Json Describe(const Character& racer) {
     const Vec3 position = racer.Owner().Position();
     return {{"name", racer.Owner().name},   {"player", racer.isPlayer()}, {"state", EnumName(racer.state)},
             {"placement", racer.placement}, {"x", Rounded(position.x)},   {"y", Rounded(position.y)},
             {"z", Rounded(position.z)}};
-}
-
-void AwaitGameScene(Playtest& playtest) {
-    if (!playtest.WaitUntil([] { return static_cast<bool>(ManagersMaster::instance); })) Fail("the game does not load");
 }
 
 const Command stateCommand("state", [](Playtest& playtest, Arguments&) {

@@ -1,23 +1,13 @@
 #include "Playtest.h"
 
-#include "core/Log.h"
 #include "engine/Application.h"
 #include "engine/input/Screen.h"
 
 #include <nlohmann/json.hpp>
 
-Playtest::Playtest(WindowlessDevice& device, uint64_t seed) : device(device), seed(seed) {
-    Log::Listen([this](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error && firstError_.empty()) firstError_ = message.substr(0, message.find('\n'));
-    });
-}
-
-Playtest::~Playtest() { Log::Listen({}); }
-
 void Playtest::RunFrame() {
     if (!Application::RunFrame()) Fail("the game has quit");
-    RequireCleanLog();
-    if (afterFrame) afterFrame();
+    afterFrame();
 }
 
 void Playtest::Wait(float seconds) {
@@ -28,10 +18,6 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) 
     for (long frames = std::lround(seconds * device.framesPerSecond); !condition(); RunFrame())
         if (frames-- <= 0) return false;
     return true;
-}
-
-void Playtest::RequireCleanLog() const {
-    if (!firstError_.empty()) Fail("the game logged an error: {}", firstError_);
 }
 
 void Playtest::Touch(TouchEvent::Kind kind, Vec2 point, int finger) {

@@ -1,0 +1,104 @@
+#include "Career.h"
+#include "Command.h"
+#include "Courses.h"
+#include "Driver.h"
+#include "Screens.h"
+#include "core/Files.h"
+#include "engine/render/Rendering.h"
+#include "engine/resources/Template.h"
+#include "race/GameManager.h"
+
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kStagesRaced = 4;
+constexpr float kLongestRound = 40;
+
+double Seconds(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+double SecondsSinceProcessStart() {
+    constexpr int kStartTimeField = 20;  // Counted from the end of the program's name.
+    const std::string status = ReadWholeFile("/proc/self/stat").value();
+    const auto fields = Split(std::string_view(status).substr(status.rfind(')')), ' ');
+    return Seconds(CLOCK_BOOTTIME) - ParseNumber<double>(fields.at(kStartTimeField)).value() / sysconf(_SC_CLK_TCK);
+}
+
+double PeakMiB() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+std::vector<Course> BusiestCourses(Playtest& playtest) {
+    std::multimap<size_t, Course, std::greater<>> bySize;
+    for (const Course& course : AllCourses(playtest)) {
+        bySize.emplace(Resources::Load<Template>(course.stage)->Peek().FindAllInChildren<Component>().size(), course);
+        Resources::ReleaseUnused();
+        Object::DestroyDue();
+    }
+    std::vector<Course> busiest;
+    for (const auto& [size, course] : bySize)
+        if (busiest.size() < kStagesRaced) busiest.push_back(course);
+    return busiest;
+}
+
+struct Measures {
+    std::vector<double> cpuSeconds;  ///< Of each frame, over all threads.
+    Rendering::Statistics busiest;
+
+    double Total() const { return std::accumulate(cpuSeconds.begin(), cpuSeconds.end(), 0.0); }
+};
+
+/// The driver's own thinking is not counted.
+Measures Race(Playtest& playtest, std::span<const Course> courses, bool draws) {
+    Measures measures;
+    for (const Course& course : courses) {
+        playtest.device.drawsFrames = false;
+        StartRoundOn(playtest, course);
+        playtest.device.drawsFrames = draws;
+        Driver driver(playtest);
+        while (GameManager::state == GameManager::State::Gameplay &&
+               Time::Now() < GameManager::stateStartTime + kLongestRound) {
+            driver.Steer();
+            const double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            playtest.RunFrame();
+            measures.cpuSeconds.push_back(Seconds(CLOCK_PROCESS_CPUTIME_ID) - before);
+            measures.busiest.drawCalls = std::max(measures.busiest.drawCalls, Rendering::LastStatistics().drawCalls);
+            measures.busiest.triangles = std::max(measures.busiest.triangles, Rendering::LastStatistics().triangles);
+        }
+    }
+    std::ranges::sort(measures.cpuSeconds);
+    return measures;
+}
+
+const Command benchCommand("bench", [](Playtest& playtest, Arguments&) {
+    const bool draws = playtest.device.drawsFrames;
+    if (!playtest.WaitUntil([] { return IsOpen(PanelID::MainMenu); })) Fail("the main menu does not open");
+    Json result{{"startSeconds", Rounded(SecondsSinceProcessStart())}};
+
+    playtest.device.drawsFrames = false;
+    const std::vector<Course> courses = BusiestCourses(playtest);
+    const Measures logic = Race(playtest, courses, false);
+    result["gameSecondsPerCpuSecond"] =
+        Rounded(logic.cpuSeconds.size() / logic.Total() / playtest.device.framesPerSecond);
+    result["worstLogicMs"] = Rounded(logic.cpuSeconds.at(logic.cpuSeconds.size() * 999 / 1000) * 1000);
+
+    if (draws) {
+        const Measures drawn = Race(playtest, courses, true);
+        result["cpuMsPerFrame"] = Rounded(drawn.Total() / drawn.cpuSeconds.size() * 1000);
+        result["drawCalls"] = drawn.busiest.drawCalls;
+        result["triangles"] = drawn.busiest.triangles;
+        result["peakMiB"] = Rounded(PeakMiB());
+    }
+    Playtest::Print(result);
+});
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "Career.h"
+#include "Command.h"
+#include "Driver.h"
+#include "Invariants.h"
+#include "Screens.h"
+#include "core/Random.h"
+#include "engine/Application.h"
+#include "engine/canvas/Button.h"
+#include "engine/input/Screen.h"
+
+namespace {
+
+using enum TouchEvent::Kind;
+
+/// Does whatever a player could, with no plan and no patience.
+class Monkey {
+public:
+    // Its dice are its own, but follow from the game's seed.
+    explicit Monkey(Playtest& playtest) : playtest_(playtest), dice_(RandomStream(Random).Bits()) {}
+
+    void DoSomething() {
+        struct Habit {
+            int weight;
+            void (Monkey::*act)();
+        };
+        static constexpr Habit kHabits[] = {
+            {34, &Monkey::TapAButton},  {8, &Monkey::TapTwoButtons}, {8, &Monkey::TapAnywhere},
+            {6, &Monkey::DragAnywhere}, {20, &Monkey::Race},         {6, &Monkey::GoBack},
+            {12, &Monkey::Dawdle},      {2, &Monkey::LeaveTheGame},  {2, &Monkey::Type},
+            {1, &Monkey::SetTheClock},  {1, &Monkey::FindHome},
+        };
+        int roll = dice_.Range(0, 100);
+        for (const auto& [weight, act] : kHabits)
+            if ((roll -= weight) < 0) return (this->*act)();
+    }
+
+private:
+    Vec2 AnyPoint() { return Vec2{dice_.Value(), dice_.Value()} * Vec2(Screen::Size()); }
+
+    Vec2 AnyButton() {
+        const std::vector<Ref<Button>> buttons = TouchableButtons();
+        return buttons.empty() ? AnyPoint() : dice_.Pick(buttons)->ScreenCentre();
+    }
+
+    void TapAt(std::initializer_list<Vec2> points) {
+        for (const auto kind : {Down, Up}) {
+            int finger = 0;
+            for (const Vec2 point : points) playtest_.Touch(kind, point, finger++);
+            playtest_.RunFrame();
+        }
+    }
+
+    void TapAButton() {
+        const Vec2 point = AnyButton();
+        for (int taps = dice_.Value() < 0.2f ? 3 : 1; taps > 0; --taps) TapAt({point});
+        playtest_.Wait(dice_.Range(0.0f, 0.8f));
+    }
+
+    void TapTwoButtons() { TapAt({AnyButton(), AnyButton()}); }
+    void TapAnywhere() { TapAt({AnyPoint()}); }
+    void GoBack() { playtest_.PressKey(Key::Escape); }
+    void Dawdle() { playtest_.Wait(dice_.Range(0.0f, 2.5f)); }
+    void FindHome() { GoHome(playtest_); }
+
+    void DragAnywhere() {
+        const Vec2 from = AnyPoint(), to = AnyPoint();
+        playtest_.Touch(Down, from);
+        for (float share = 0; share < 1; share += dice_.Range(0.01f, 0.1f)) {
+            playtest_.Touch(Move, Lerp(from, to, share));
+            playtest_.RunFrame();
+        }
+        playtest_.Touch(Up, to);
+    }
+
+    void Race() {
+        const auto isRacing = [] {
+            return GameManager::state == GameManager::State::Gameplay && !IsOpen(PanelID::Pause);
+        };
+        Driver driver(playtest_);
+        for (const float end = Time::RealNow() + dice_.Range(1.0f, 90.0f); isRacing() && Time::RealNow() < end;
+             playtest_.RunFrame())
+            driver.Steer();
+    }
+
+    void LeaveTheGame() {
+        playtest_.SetPaused(true);
+        if (dice_.Value() < 0.5f) SetTheClock();
+        playtest_.SetPaused(false);
+    }
+
+    void Type() {
+        static constexpr std::array kTexts{"x", "<color=red>[0]{0}", "豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆豆", "فول ",
+                                           "'\"\\"};
+        if (playtest_.device.textInputWanted) playtest_.device.Send(TextEvent{dice_.Pick(kTexts)});
+    }
+
+    void SetTheClock() {
+        static constexpr std::array kMinutes{5, 45, 240, 24 * 60, 4 * 24 * 60, -90, -24 * 60};
+        playtest_.device.utcNow = playtest_.device.utcNow + TimeSpan::FromMinutes(dice_.Pick(kMinutes));
+    }
+
+    Playtest& playtest_;
+    RandomStream dice_;
+};
+
+const Command monkeyCommand("monkey", [](Playtest& playtest, Arguments& arguments) {
+    AwaitGameScene(playtest);
+    const Invariants invariants(playtest);
+    Monkey monkey(playtest);
+    for (const float end = Time::RealNow() + arguments.Number(); Time::RealNow() < end; playtest.RunFrame())
+        monkey.DoSomething();
+    GoHome(playtest);
+});
+
+}  // namespace

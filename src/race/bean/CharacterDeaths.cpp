@@ -90,10 +90,12 @@ bool Character::HandleSharpObjectCollisionEnter(const Collision& collision) {
     if (cutter && !cutter->IsCutValid(collision.point)) return false;
     if (!AttemptKill(&blade, DeathReason::Cut, cutterDeath)) return true;
 
-    if (UI_EOR::instance && UI_EOR::instance->state == UI_EOR::State::RaceAxeSwinging)
+    if (UI_EOR::instance && UI_EOR::instance->EORState() == UI_EOR::State::RaceAxeSwinging) {
         SplatterOnPodium(collision.point, Owner().LocalScale());
-    else
+        ToggleGameplayColliders(false);  // Or the axe would sweep the halves out of the picture.
+    } else {
         Splatter(collision.point);
+    }
     StartMishap(SliceCharacter());
     return true;
 }

@@ -40,8 +40,6 @@ public:
     std::vector<Ref<SceneObject>> beanShadows;
     float leagueUpgradeWait = 1.5f;
 
-    State state = State::Track;
-
     static void Describe(Fields<UI_EOR>& fields);
 
     State EORState() const { return state; }
@@ -71,6 +69,7 @@ private:
 
     float startTrophySliderValue = 0, endTrophySliderValue = 0;
     float startTime = 0;  ///< Real time.
+    State state = State::Track;
     float victoryTimer = 0;
     bool hasEnabledTick = false;
     std::vector<Ref<Character>> podiumCharacters;

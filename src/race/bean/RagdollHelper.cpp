@@ -21,6 +21,7 @@ Quat BlendThroughRest(Quat from, Quat to, float share) {
 }  // namespace
 
 void RagdollHelper::Describe(Fields<RagdollHelper>& fields) {
+    fields.Priority(-10);  // The camera follows the pose that the blend leaves.
     FIELDS(leftToes, rightToes, leftFoot, rightFoot, head, hips, rightArmSolver, leftArmSolver, transformsNotToLerp,
            tollyBalloon, customDeathFX, anim, animToGetUpTransitionTime, somersaultSpeed);
 }
@@ -78,6 +79,7 @@ void RagdollHelper::BeginGetUp(const std::optional<std::string>& animTrigger) {
     ragdolledHeadPosition = head->Position();
     ragdolledHipPosition = hips->Position();
     ForceReset();
+    hips->SetPosition(ragdolledHipPosition);
 
     anim->SetEnabled(true);
     anim->ResetAllTriggers();  // A dance asked for while it lay limp would cut the get-up short.

@@ -1,11 +1,11 @@
 #include "race/bean/Arena.h"
 
-#include "engine/physics/Collision.h"
 #include "engine/resources/Fields.h"
-#include "engine/scene/Scene.h"
 #include "foundation/ManagersMaster.h"
 #include "progression/inventory/InventoryManager.h"
 #include "race/GameManager.h"
+#include "race/stages/Level.h"
+#include "race/stages/LevelManager.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ ArenaTest::ArenaTest() {
     EXPECT_TRUE(RunUntil([] { return !!ManagersMaster::instance; }));
     RunFrames(3);
 
-    for (const Ref<Collider> collider : Scene::FindAll<Collider>()) collider->SetEnabled(false);
+    ManagersMaster::LevelManager()->spawnedLevel->Owner().SetActive(false);
     for (int z = -5; z < 60; z += 10)
         Place(fmt::format("{{layer: Ground, at: [0, -0.5, {}], BoxCollider: {{size: [12, 1, 10]}}}}", z));
     Character::activeCharacters.clear();

@@ -32,7 +32,7 @@ void SubtractCurrency(CurrencyTypes type, int amount, UpdateCurrencyMode mode = 
 /// Adds to the saved balance now, and to the shown one as the pieces land.
 void FlyoutCurrency(CurrencyTypes type, int amount, SpawnSpace spawnSpace, Vec3 start, FlyoutAnim anim,
                     std::optional<SpawnSpace> targetSpace, std::optional<Vec3> target, GoalTypes goalType);
-/// Makes the shown balances the saved ones.
+/// Makes the shown balances the saved ones. Pieces that are still on their way add nothing when they land.
 void FlushCurrency();
 inline AssetRef<Sprite> GetCurrencySprite(CurrencyTypes type) { return currencySettings->GetCurrencyIcon(type); }
 

@@ -79,6 +79,7 @@ void FlyoutCurrency(CurrencyTypes type, int amount, SpawnSpace spawnSpace, Vec3 
 }
 
 void FlushCurrency() {
+    if (FlyoutManager::instance) FlyoutManager::instance->ForfeitPendingValue();
     for (auto& [type, balance] : currencyValues) balance.visualCurrency = balance.actualCurrency;
     CoinText::UpdateAllCoinText();
 }

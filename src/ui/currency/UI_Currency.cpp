@@ -6,5 +6,5 @@ REGISTER_TYPE(UI_Currency);
 
 void UI_Currency::Describe(Fields<UI_Currency>& fields) {
     fields.Inherit<Panel>();
-    FIELDS(currencyTarget);
+    FIELDS(currencyTarget, onPieceLanded);
 }

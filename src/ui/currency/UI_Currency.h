@@ -6,6 +6,7 @@
 class UI_Currency final : public Panel {
 public:
     Ref<SceneObject> currencyTarget;  ///< Where flying coins land.
+    Bindings onPieceLanded;
 
     static void Describe(Fields<UI_Currency>& fields);
 };

@@ -13,6 +13,7 @@
 #include "progression/callouts/ActionCalloutManager.h"
 #include "progression/goals/GoalManager.h"
 #include "progression/inventory/InventoryManager.h"
+#include "progression/league/LeagueManager.h"
 #include "progression/rewards/RewardManager.h"
 #include "progression/training/UpgradeManager.h"
 #include "race/GameManager.h"
@@ -26,6 +27,7 @@
 #include "race/stages/LevelManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
 #include "ui/panels/PanelManager.h"
+#include "ui/screens/MenuManager.h"
 
 REGISTER_TYPE(ManagersMaster);
 
@@ -47,11 +49,11 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     FIELDS(audioFilesSelectionManager);
 
-    // TODO FIELDS(menuManager);
+    FIELDS(menuManager, leagueManager);
 
     FIELDS(actionCalloutManager);
 
-    // TODO FIELDS(leagueManager, goalListener);
+    // TODO FIELDS(goalListener);
 
     // TODO FIELDS(analyticsManager, adManager, hapticsManager);
 }

@@ -55,7 +55,7 @@ void GameManager::Init() {
     Application::SetTargetFrameRate(
         PrefsValueHandler::GetIntInRange(Consts::prefUserFPSSelection, Consts::highPerformanceFPS, 1));
     raceNumber = PrefsValueHandler::GetIntInRange(Consts::prefRaceNumber, 0, 0, kLastRaceNumber);
-    lastRaceResults = {raceNumber, raceNumber};
+    lastRaceResults = LastRaceResults{raceNumber, raceNumber};
     ManagersMaster::LevelManager()->SpawnLevel();
     ManagersMaster::ColourManager()->SelectPalette(raceNumber);
 }
@@ -63,7 +63,7 @@ void GameManager::Init() {
 void GameManager::Start() {
     ToggleAllPlayers(false);
     SetState(State::Menu);
-    MenuManager::TurnOnMenuElements(0, false);
+    ManagersMaster::MenuManager()->TurnOnMenuElements(0, false);
 }
 
 void GameManager::ToggleAllPlayers(bool visible) {
@@ -152,7 +152,7 @@ void GameManager::ReturnToMenu(bool raceCompleted) {
     OfferReviveAgain();
     if (UI_SOR::instance) UI_SOR::instance->CancelCountdown();
 
-    MenuManager::TurnOnMenuElements(0.5f, raceCompleted);
+    ManagersMaster::MenuManager()->TurnOnMenuElements(0.5f, raceCompleted);
     ManagersMaster::LevelManager()->RemoveTracks();
     GameCamera::instance->SetState(GameCamera::State::MainMenu);
 }

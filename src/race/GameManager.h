@@ -25,7 +25,7 @@ struct LastRaceResults {
 inline State state = State::Menu;
 inline int raceNumber = 0;  ///< Races won so far.
 inline int round = 0;
-inline LastRaceResults lastRaceResults;
+inline std::optional<LastRaceResults> lastRaceResults;  ///< Until the menu has shown them.
 inline bool playerWonLastRace = false;
 inline int racesAttemptedByPlayerThisSession = 0;
 inline Ref<Character> eliminatedBeanOfThisRound;  ///< Leaves the race when the next round starts.

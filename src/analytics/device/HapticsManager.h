@@ -6,5 +6,9 @@ enum class HapticTypes { None, Selection, Success, Warning, Failure, LightImpact
 
 class HapticsManager final : public Component {
 public:
+    static inline bool DeviceValid = false;  // TODO
+
+    static bool IsHapticsEnabled() { return false; }  // TODO
+    static void ToggleHaptics() {}  // TODO
     static void Play(HapticTypes, int /*loops*/) {}  // TODO
 };

@@ -1,5 +1,11 @@
 #pragma once
 
-#include "ui/panels/Panel.h"
+#include "events/ThemedEventManager.h"
+#include "ui/panels/PanelManager.h"
 
-class UI_EventEndPanel final : public Panel {};  // TODO
+class UI_EventEndPanel final : public Panel {
+public:
+    void Show(ThemedEventTypes, std::optional<ThemedEventManager::EventExtensionInfo>) {  // TODO
+        PanelManager::Instance->EnableScreen(PanelID::MainMenu);
+    }
+};

@@ -2,4 +2,7 @@
 
 #include "ui/panels/Panel.h"
 
-class UI_EventSummary final : public Panel {};  // TODO
+class UI_EventSummary final : public Panel {
+public:
+    static void ShowEventSummaryPanel(std::function<void()> onExit) { onExit(); }  // TODO
+};

@@ -41,7 +41,7 @@ void UI_Settings::OnFirstFrame() {
 
 void UI_Settings::EnablePanel() {
     Panel::EnablePanel();
-    hapticsButton->SetActive(HapticsManager::DeviceValid());
+    hapticsButton->SetActive(HapticsManager::DeviceValid);
     RefreshLabels();
 }
 
@@ -58,7 +58,7 @@ void UI_Settings::ToggleMusic() {
 }
 
 void UI_Settings::ToggleHaptics() {
-    ManagersMaster::HapticsManager()->ToggleHaptics();
+    HapticsManager::ToggleHaptics();
     RefreshLabels();
 }
 

@@ -20,6 +20,7 @@ REGISTER_TYPE(UI_MainMenu);
 
 void UI_MainMenu::Describe(Fields<UI_MainMenu>& fields) {
     fields.Inherit<Panel>();
+    fields.Priority(-1);  // It names the player before the standings exist: they have no rows until their first frame.
     FIELDS(countdownTimerRoot, goalNotifDot, goalButtonObj, vanityNotifDot, nameHerePlaceholderText, input,
            objectsToHideForFTUE, beanParent, bean3DHierarchy);
     METHODS(OnNameChanged, OnNameTyped, StartGame, GoToVanity, GoToSettings, OnBackButtonPressedOnMainMenu,

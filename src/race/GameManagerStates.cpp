@@ -69,7 +69,8 @@ void WinRace() {
     GoalManager::EndLevel();
     playerWonLastRace = true;
 
-    lastRaceResults = LastRaceResults{raceNumber, raceNumber + 1, RewardManager::GiveRaceRewards(raceNumber, raceNumber + 1)};
+    lastRaceResults =
+        LastRaceResults{raceNumber, raceNumber + 1, RewardManager::GiveRaceRewards(raceNumber, raceNumber + 1)};
     if (raceNumber >= ManagersMaster::LevelManager()->RacesCount())
         PrefsValueHandler::SetInt(Consts::prefRacesLoopedCount,
                                   PrefsValueHandler::GetIntInRange(Consts::prefRacesLoopedCount, 0, 0, INT_MAX - 1) +

@@ -9,6 +9,6 @@ public:
     static inline bool DeviceValid = false;  // TODO
 
     static bool IsHapticsEnabled() { return false; }  // TODO
-    static void ToggleHaptics() {}  // TODO
-    static void Play(HapticTypes, int /*loops*/) {}  // TODO
+    static void ToggleHaptics() {}                    // TODO
+    static void Play(HapticTypes, int /*loops*/) {}   // TODO
 };

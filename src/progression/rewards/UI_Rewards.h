@@ -8,6 +8,6 @@ public:
     static inline Ref<UI_Rewards> instance;
 
     static void ShowReward(const InventoryManager::RewardResult&, std::function<void()> claimed) { claimed(); }  // TODO
-    void BundleIntroFinishedNotify() {}  // TODO
-    void BundleOpenedNotify() {}  // TODO
+    void BundleIntroFinishedNotify() {}                                                                          // TODO
+    void BundleOpenedNotify() {}                                                                                 // TODO
 };

@@ -97,7 +97,8 @@ Flyout* FlyoutManager::GetOrCreateFlyout(const Template& pieceTemplate, Currency
     } else {
         flyout.coin = pieceTemplate.Place(&Owner());
     }
-    if (auto* helper = flyout.coin->Find<FlyoutCurrencyHelper>()) helper->RefreshCoin(goalType == GoalTypes::CollectCoins);
+    if (auto* helper = flyout.coin->Find<FlyoutCurrencyHelper>())
+        helper->RefreshCoin(goalType == GoalTypes::CollectCoins);
     flyout.coin->SetActive(true);
     return &flyout;
 }

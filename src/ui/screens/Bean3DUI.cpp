@@ -58,8 +58,8 @@ void Bean3DUI::SetBean(int slot, const std::string& beanId, const std::string& c
     ClearSlot(slot);
     InventoryManager::LoadBean(beanId);
     SceneObject& model = InventoryManager::GetCosmeticData<Bean>(beanId)->modelTemplate->Place(beanRoots[slot].Get());
-    const BeanInfo& info = beanInfo[slot] = {
-        beanId, costumeId, danceId, model, model.Get<CharacterArt>(), model.Get<CharacterCostumes>()};
+    const BeanInfo& info =
+        beanInfo[slot] = {beanId, costumeId, danceId, model, model.Get<CharacterArt>(), model.Get<CharacterCostumes>()};
 
     model.Get<RagdollHelper>().RestArms();
     if (!danceId.empty()) info.beanArt->TriggerDance(danceId);

@@ -30,7 +30,8 @@ void UI_MainMenu::Describe(Fields<UI_MainMenu>& fields) {
 void UI_MainMenu::OnCreated() {
     instance = this;
     // Through the field, so that a stored name is held to the same limits as a typed one.
-    if (PrefsValueHandler::HasKey(Consts::prefName)) input->SetValue(PrefsValueHandler::GetString(Consts::prefName, ""));
+    if (PrefsValueHandler::HasKey(Consts::prefName))
+        input->SetValue(PrefsValueHandler::GetString(Consts::prefName, ""));
     ShowName(input->Value());
     RefreshTimers();
     ListenToEvents();

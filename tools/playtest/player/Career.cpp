@@ -16,7 +16,8 @@
 namespace {
 
 // The names of the buttons that lead on, the most wanted first.
-constexpr std::string_view kOnward[] = {"Open", "Collect", "Continue", "Next", "Ok", "NoThanks", "Later", "Close"};
+constexpr std::string_view kOnward[] = {"Open",     "Collect", "Continue", "Next",   "Ok",
+                                        "NoThanks", "Later",   "Close",    "Cancel", "Confirm"};
 constexpr std::string_view kHomeward[] = {"Home", "Back", "Pause"};
 constexpr std::string_view kRaceward[] = {"Resume", "Restart", "Back"};
 

@@ -2,8 +2,8 @@
 
 #include "player/Command.h"
 
-void GameTest::StartAtHome() {
-    StartGame();
+void GameTest::StartAtHome(const Prefs& prefs) {
+    LaunchWith(prefs);
     Play("home");
 }
 

@@ -1,0 +1,225 @@
+#include "engine/canvas/Text.h"
+#include "engine/resources/Bindings.h"
+#include "foundation/ManagersMaster.h"
+#include "player/Career.h"
+#include "player/Driver.h"
+#include "player/Invariants.h"
+#include "progression/callouts/ActionCalloutManager.h"
+#include "race/GameManager.h"
+#include "race/camera/GameCamera.h"
+#include "race/input/InputManager.h"
+#include "race/racers/Bot.h"
+#include "race/racers/Player.h"
+#include "race/racers/PlayerDisplay.h"
+#include "race/racers/PlayerDisplayManager.h"
+#include "race/stages/FinishLine.h"
+#include "race/stages/LevelManager.h"
+#include "support/Game.h"
+
+namespace {
+
+using enum GameManager::State;
+
+class Race : public GameTest {
+public:
+    void StartRacing(const Prefs& prefs = {}) {
+        StartAtHome(prefs);
+        GoToNextRound(playtest);
+    }
+
+    static Player& Me() { return *ManagersMaster::Player; }
+    static BotManager& Bots() { return *ManagersMaster::BotManager(); }
+    static Level& Stage() { return *ManagersMaster::LevelManager()->spawnedLevel; }
+    static float FinishZ() { return Stage().finishLine->Owner().Position().z; }
+    static int Count(GoalTypes feat) { return ManagersMaster::ActionCalloutManager()->GetActionStats(feat).sessionSuccessesCount; }
+
+    /// Holds the bots still, with `count` of them just over the line, and drives the player home behind those.
+    void FinishBehind(int count) {
+        for (const Ref<Character> bean : Character::activeCharacters) {
+            auto* bot = dynamic_cast<Bot*>(bean.Get());
+            if (!bot) continue;
+            bot->debugStopped = true;
+            if (count-- > 0) bot->SetToPosition({bot->position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+        }
+        RunFrames(5);
+        for (const Ref<Character> bean : Character::activeCharacters)
+            if (bean->position.z > FinishZ() - 4) bean->SetToPosition(bean->position + kForward * 3.0f, false);
+        Drive(playtest);
+    }
+};
+
+class RaceAtRate : public Race, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Fps, RaceAtRate, testing::Values(30, 60));
+
+TEST_P(RaceAtRate, ANewcomerGoesFromFiveRacersToTheWin) {
+    device.framesPerSecond = GetParam();
+    StartAtHome();
+    const Invariants invariants(playtest);
+
+    std::set<std::string> stages;
+    for (int round = 0; round < 4; ++round) {
+        GoToNextRound(playtest);
+        ASSERT_EQ(GameManager::round, round);
+        EXPECT_EQ(std::ssize(Character::activeCharacters), 5 - round);
+        EXPECT_EQ(FinishLine::instance, Stage().finishLine);
+        stages.insert(Stage().Owner().name);
+        Drive(playtest);
+        ASSERT_EQ(GameManager::state, EOR);
+    }
+    EXPECT_EQ(stages.size(), 4u);
+    EXPECT_EQ(Stored<int>("RaceNumber"), 1);
+    EXPECT_EQ(Stored<float>("Difficulty"), Bots().difficultyIncreasePerWin);
+    Play("home");
+}
+
+TEST_P(RaceAtRate, ADawdlerIsEliminatedAndMayReviveOrRestart) {
+    device.framesPerSecond = GetParam();
+    StartRacing({{"RaceNumber", 1}});
+    const Invariants invariants(playtest);
+    FinishBehind(0);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = false;
+    GoToNextRound(playtest);
+    const Ref<Level> secondStage = Stage();
+
+    Play("until state EOREliminated\ntap Revive");
+    GoToNextRound(playtest);
+    EXPECT_EQ(GameManager::round, 1);
+    EXPECT_EQ(secondStage.Get(), &Stage());
+
+    Play("until state EOREliminated\ntap Restart\nuntil state Gameplay");
+    EXPECT_EQ(GameManager::round, 0);
+    EXPECT_NE(secondStage.Get(), &Stage()) << "A restart moves on through the race's stages";
+    EXPECT_EQ(GameManager::raceNumber, 1);
+}
+
+TEST_F(Race, FirstPlaceIsPaidForComingFirstAndOnceInTheFinal) {
+    StartRacing();
+    for (const auto [botsAhead, paidSoFar] : {std::pair(1, 0), {0, 1}, {1, 1}, {0, 2}}) {
+        GoToNextRound(playtest);
+        FinishBehind(botsAhead);
+        Play("until screen EOR\nwait 1");
+        EXPECT_EQ(Count(GoalTypes::WinFirstPlace), paidSoFar) << "Round " << GameManager::round;
+    }
+}
+
+TEST_F(Race, LandingOnTheFinishInLastPlaceStillCostsTheLastBotItsPlace) {
+    StartRacing();
+    const Invariants invariants(playtest);
+    RunSeconds(3);
+    ASSERT_EQ(Me().placement, 4);
+    const Ref<Character> lastBot = Bots().GetBotAtPlacement(3);
+
+    Me().OnReachFinish(false);  // As a cannon's flight ends.
+    GameManager::OnReachedFinish();
+    GoToNextRound(playtest);
+    EXPECT_EQ(Character::activeCharacters.size(), 4u);
+    EXPECT_FALSE(lastBot->Owner().IsActiveSelf());
+}
+
+TEST_F(Race, OnceTheRoundIsDecidedNobodyIsEliminatedAndTheMenuGetsItsCameraBack) {
+    StartRacing();
+    Stage().finishLine->disconnectCameraOnFinish = true;
+    FinishBehind(0);
+    EXPECT_FALSE(GameCamera::instance->IsEnabled());
+
+    Me().placement = GameManager::eliminationPlacement();
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = false;
+    ASSERT_TRUE(RunUntil([] { return std::ranges::all_of(Character::activeCharacters, [](auto bean) { return bean->hasFinished; }); }, 90));
+    EXPECT_EQ(GameManager::state, EOR);
+
+    GameManager::ReturnToMenu(false);
+    EXPECT_TRUE(GameCamera::instance->IsEnabled());
+}
+
+TEST_F(Race, LateButtonsAndRewardsDoNothingInTheWrongState) {
+    StartRacing();
+    GameManager::Revive();
+    GameManager::NextRound();
+    EXPECT_EQ(GameManager::state, Gameplay);
+
+    for (int round = 0; round < 4; ++round) {
+        GoToNextRound(playtest);
+        FinishBehind(0);
+        GameManager::Revive();
+        EXPECT_EQ(GameManager::state, EOR);
+    }
+    GameManager::NextRound();
+    EXPECT_EQ(GameManager::state, EOR);
+    EXPECT_EQ(GameManager::round, 3);
+}
+
+TEST_F(Race, TheGridPaysNoOvertakeAndAFallEndsTheAirTime) {
+    StartRacing();
+    Play("until state EOREliminated");
+    ManagersMaster::PlayerDisplayManager()->playerDisplay->lastPlacement = 99;
+    const int overtakes = Count(GoalTypes::OvertakeBean);
+    GoToNextRound(playtest);
+    EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes);
+
+    const auto isAirborne = [] {
+        return ManagersMaster::ActionCalloutManager()->GetTimedActionStats(GoalTypes::AirTime).isActionCurrentlyBeingPerformed;
+    };
+    RunFrames(5);
+    Me().SetToPosition({30, 0, 0}, true);
+    ASSERT_TRUE(RunUntil(isAirborne, 1));
+    ASSERT_TRUE(RunUntil([] { return Me().state == Character::State::Dead; }));
+    EXPECT_FALSE(isAirborne());
+
+    ASSERT_TRUE(RunUntil([] { return Me().state == Character::State::Alive; }));
+    RunFrames(5);
+    Me().SetToPosition({30, 0, 0}, true);
+    ASSERT_TRUE(RunUntil(isAirborne, 1));
+    GameManager::ReturnToMenu(false);
+    EXPECT_FALSE(isAirborne());
+}
+
+TEST_F(Race, ATagShowsANameAsItWasTyped) {
+    StartRacing({{"Name", "<u>A</u>"}});
+    EXPECT_EQ(ManagersMaster::PlayerDisplayManager()->playerDisplay->name->Lines().at(0).size(), 8u);
+}
+
+TEST_F(Race, BotsEaseOffOnlyAfterLossesThatAreNoFurtherThanBefore) {
+    LaunchWith({{"Difficulty", 4.0f}});
+    Bots().difficultyDecreasePerConsecutiveLoss = {0.5f, 1, 2};
+    for (const auto [round, difficulty] : {std::pair(0, 3.5f), {2, 3.5f}, {1, 2.5f}, {2, 0.5f}, {0, 0}}) {
+        GameManager::round = round;
+        Bots().OnRaceLost();
+        EXPECT_EQ(Stored<float>("Difficulty"), difficulty) << "After a loss in round " << round;
+    }
+}
+
+TEST_F(Race, TheStickFloatsAndASecondFingerDoesNotDisturbIt) {
+    StartRacing();
+    const InputManager& input = *ManagersMaster::InputManager();
+    const float fullLock = input.maxMovementDistancePercent;
+    float length = 0;
+
+    Play(fmt::format("touch down 0.3 0.7\ntouch down 0.9 0.5 1\ntouch move {} 0.7", 0.3f + fullLock / 2));
+    EXPECT_NEAR(input.GetDirection(length).x, 0.5f, 0.01f);
+    Play("touch up 0.9 0.5 1\ntouch move 1 0.7\nwait 0.2");
+    EXPECT_EQ(input.GetDirection(length), Vec2(1, 0));
+    EXPECT_GT(Me().position.x, 0.3f);
+    EXPECT_GT(Me().position.z, 0.2f) << "Full lock still runs forward";
+
+    Play("touch up 1 0.7");
+    EXPECT_FALSE(input.IsTouching());
+}
+
+TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {
+    LaunchWith();
+    std::string heard;
+    Bindings older, newer;
+    const Subscription first = older.Subscribe([&] { heard += 'o'; }), second = newer.Subscribe([&] { heard += 'n'; });
+    InputManager& input = *ManagersMaster::InputManager();
+    input.AddInputHandler(Key::Space, &older);
+    input.AddInputHandler(Key::Space, &newer);
+
+    Play("key Space");
+    EXPECT_TRUE(input.RemoveInputHandler(Key::Space, &newer));
+    Play("key Space");
+    EXPECT_TRUE(input.RemoveInputHandler(Key::Space, &older));
+    Play("key Space");
+    EXPECT_EQ(heard, "no");
+}
+
+}  // namespace

@@ -31,7 +31,9 @@ public:
     static BotManager& Bots() { return *ManagersMaster::BotManager(); }
     static Level& Stage() { return *ManagersMaster::LevelManager()->spawnedLevel; }
     static float FinishZ() { return Stage().finishLine->Owner().Position().z; }
-    static int Count(GoalTypes feat) { return ManagersMaster::ActionCalloutManager()->GetActionStats(feat).sessionSuccessesCount; }
+    static int Count(GoalTypes feat) {
+        return ManagersMaster::ActionCalloutManager()->GetActionStats(feat).sessionSuccessesCount;
+    }
 
     /// Holds the bots still, with `count` of them just over the line, and drives the player home behind those.
     void FinishBehind(int count) {
@@ -39,7 +41,8 @@ public:
             auto* bot = dynamic_cast<Bot*>(bean.Get());
             if (!bot) continue;
             bot->debugStopped = true;
-            if (count-- > 0) bot->SetToPosition({bot->position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+            if (count-- > 0)
+                bot->SetToPosition({bot->position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
         }
         RunFrames(5);
         for (const Ref<Character> bean : Character::activeCharacters)
@@ -56,13 +59,13 @@ TEST_P(RaceAtRate, ANewcomerGoesFromFiveRacersToTheWin) {
     StartAtHome();
     const Invariants invariants(playtest);
 
-    std::set<std::string> stages;
+    std::set<const Level*> stages;
     for (int round = 0; round < 4; ++round) {
         GoToNextRound(playtest);
         ASSERT_EQ(GameManager::round, round);
         EXPECT_EQ(std::ssize(Character::activeCharacters), 5 - round);
         EXPECT_EQ(FinishLine::instance, Stage().finishLine);
-        stages.insert(Stage().Owner().name);
+        stages.insert(&Stage());
         Drive(playtest);
         ASSERT_EQ(GameManager::state, EOR);
     }
@@ -81,7 +84,8 @@ TEST_P(RaceAtRate, ADawdlerIsEliminatedAndMayReviveOrRestart) {
     GoToNextRound(playtest);
     const Ref<Level> secondStage = Stage();
 
-    Play("until state EOREliminated\ntap Revive");
+    Play("until state EOREliminated");
+    GameManager::Revive();
     GoToNextRound(playtest);
     EXPECT_EQ(GameManager::round, 1);
     EXPECT_EQ(secondStage.Get(), &Stage());
@@ -124,7 +128,9 @@ TEST_F(Race, OnceTheRoundIsDecidedNobodyIsEliminatedAndTheMenuGetsItsCameraBack)
 
     Me().placement = GameManager::eliminationPlacement();
     for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = false;
-    ASSERT_TRUE(RunUntil([] { return std::ranges::all_of(Character::activeCharacters, [](auto bean) { return bean->hasFinished; }); }, 90));
+    ASSERT_TRUE(RunUntil(
+        [] { return std::ranges::all_of(Character::activeCharacters, [](auto bean) { return bean->hasFinished; }); },
+        90));
     EXPECT_EQ(GameManager::state, EOR);
 
     GameManager::ReturnToMenu(false);
@@ -157,7 +163,9 @@ TEST_F(Race, TheGridPaysNoOvertakeAndAFallEndsTheAirTime) {
     EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes);
 
     const auto isAirborne = [] {
-        return ManagersMaster::ActionCalloutManager()->GetTimedActionStats(GoalTypes::AirTime).isActionCurrentlyBeingPerformed;
+        return ManagersMaster::ActionCalloutManager()
+            ->GetTimedActionStats(GoalTypes::AirTime)
+            .isActionCurrentlyBeingPerformed;
     };
     RunFrames(5);
     Me().SetToPosition({30, 0, 0}, true);

@@ -9,10 +9,6 @@ namespace {
 
 LiveList<Animator> animators;
 
-SceneObject& ReceiverOf(const AnimationClip::Event& event, SceneObject& owner) {
-    return event.on.IsNothing() ? owner : ResolveReference(event.on, &owner);
-}
-
 }  // namespace
 
 void Animator::Describe(Fields<Animator>& fields) {
@@ -35,16 +31,19 @@ void Animator::SetController(const AssetRef<AnimatorController>& controller) {
     outputs_.clear();
     if (!controller_) return;
     for (const Channel& channel : controller_->channels) outputs_.push_back({channel.Find(Owner())});
-    CheckEvents();
+    FindReceivers();
     if (hasRestPose_) RecordRestPose();
     Restart();
 }
 
-void Animator::CheckEvents() const {
+// Once, for objects may be renamed later.
+void Animator::FindReceivers() {
+    receivers_.clear();
     for (const AnimatorController::State& state : controller_->states) {
         if (!state.clip) continue;
         for (const AnimationClip::Event& event : state.clip->events) {
-            SceneObject& receiver = ReceiverOf(event, Owner());
+            SceneObject& receiver = event.on.IsNothing() ? Owner() : ResolveReference(event.on, &Owner());
+            receivers_[&event] = receiver;
             const auto hears = [&](Component* other) { return other->GetType().FindMethod(event.method.AsText()); };
             if (std::ranges::none_of(receiver.Components(), hears))
                 event.method.Fail(
@@ -190,7 +189,8 @@ void Animator::FireEvents(float from, float to) {
         for (const AnimationClip::Event& event : clip->events) {
             const float time = lap * clip->length + event.time;
             if (!IsLive() || entry != entries_) return;
-            if (time > from && time <= to) ReceiverOf(event, Owner()).CallMethod(event.method.AsText(), event.argument);
+            if (time > from && time <= to && receivers_[&event])
+                receivers_[&event]->CallMethod(event.method.AsText(), event.argument);
         }
     }
 }

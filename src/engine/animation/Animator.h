@@ -61,7 +61,7 @@ private:
     };
 
     const AnimatorController::State& State() const;
-    void CheckEvents() const;
+    void FindReceivers();
     void RecordRestPose();
     void Enter(int state, float time, float fadeSeconds);
     bool TryTransition(const AnimatorController::Transition& transition, bool fromAnyState);
@@ -72,6 +72,7 @@ private:
 
     AssetRef<AnimatorController> controller_;
     std::vector<Output> outputs_;
+    std::map<const AnimationClip::Event*, Ref<SceneObject>> receivers_;
     std::map<std::string, Parameter, std::less<>> parameters_;
     int state_ = 0;
     int entries_ = 0;  ///< Counts changes of state, so that one made by an event is noticed.

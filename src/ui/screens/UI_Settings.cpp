@@ -29,7 +29,7 @@ void StoreAndApply(const char* key, bool on) {
 
 void UI_Settings::Describe(Fields<UI_Settings>& fields) {
     fields.Inherit<Panel>();
-    FIELDS(soundText, musicText, toggleHapticsText, hapticsButton, soundSwitch, musicSwitch, hapticsSwitch);
+    FIELDS(soundText, musicText, toggleHapticsText, hapticsButton, soundIndicator, musicIndicator, hapticsIndicator);
     METHODS(ToggleSound, ToggleMusic, ToggleHaptics, ReturnToMenu);
 }
 
@@ -67,9 +67,9 @@ void UI_Settings::RefreshLabels() {
     soundText->SetCSVLineNo(soundOn ? LocIDs::Settings_MuteAudio : LocIDs::Settings_UnmuteAudio);
     musicText->SetCSVLineNo(musicOn ? LocIDs::Settings_MuteMusic : LocIDs::Settings_UnmuteMusic);
     toggleHapticsText->SetCSVLineNo(hapticsOn ? LocIDs::Disable_Haptics : LocIDs::Enable_Haptics);
-    soundSwitch->SetBool("On", soundOn);
-    musicSwitch->SetBool("On", musicOn);
-    hapticsSwitch->SetBool("On", hapticsOn);
+    soundIndicator->SetBool("On", soundOn);
+    musicIndicator->SetBool("On", musicOn);
+    hapticsIndicator->SetBool("On", hapticsOn);
 }
 
 void UI_Settings::ReturnToMenu() {

@@ -13,8 +13,8 @@ public:
     Ref<UILocLabelBase> musicText;
     Ref<UILocLabelBase> toggleHapticsText;
     Ref<SceneObject> hapticsButton;  ///< Shown only on a device that can vibrate.
-    /// Switches that show the three settings at a glance, through their "On" bools.
-    Ref<Animator> soundSwitch, musicSwitch, hapticsSwitch;
+    /// These show the three settings at a glance, through their "On" bools.
+    Ref<Animator> soundIndicator, musicIndicator, hapticsIndicator;
 
     static void Describe(Fields<UI_Settings>& fields);
 

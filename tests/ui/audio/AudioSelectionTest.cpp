@@ -57,16 +57,16 @@ TEST_F(AudioSelectionTest, VariationsComeFromEveryEntryOfAPurpose) {
 }
 
 TEST_F(AudioSelectionTest, ARunningEventsSoundsComeFirst) {
-    WriteResource("Spooky.yaml", R"(soundCollection:
+    WriteResource("Lucky.yaml", R"(soundCollection:
       - {serialisedSoundRelation: UI_In, soundIDs: [Effects/Step1, Effects/Step2]}
       - {serialisedSoundRelation: UI_Out, soundIDs: [""]})");
     AudioFilesSelectionManager& sounds = Launch();
     auto& perEvent = ThemedEventManager::settings->eventAudioSettings;
-    perEvent.resize(EnumMembers<ThemedEventTypes>().size());
-    perEvent[static_cast<size_t>(ThemedEventTypes::Halloween2020)] = {Resources::Load<AudioFilesSettings>("Spooky")};
+    perEvent.assign(EnumMembers<ThemedEventTypes>().size(), {});
+    perEvent[static_cast<size_t>(ThemedEventTypes::StPatricksDay2020)] = {Resources::Load<AudioFilesSettings>("Lucky")};
     EXPECT_EQ(sounds.PlayAudio(UI_In)->id, "Interface/In");
 
-    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(ThemedEventTypes::Halloween2020, true));
+    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(ThemedEventTypes::StPatricksDay2020, true));
     EXPECT_TRUE(sounds.IsPlayingAudio(UI_In));
     EXPECT_EQ(sounds.PlayAudio(UI_In)->id, "Effects/Step1");
     for (int i = 0; i < 20; ++i) EXPECT_NE(sounds.GetRandomAudioIdOrDefault(UI_In), "Interface/In");

@@ -17,6 +17,8 @@ public:
         EXPECT_TRUE(RunUntil([] { return bool(PanelManager::Instance); }));
         RunSeconds(1);
         popups = PanelManager::Instance->popupController;
+        popups->PopupCancelled();  // The news of the running event.
+        RunSeconds(1);
     }
 
     /// Notes its name in `answers` when it is confirmed, and with a "not" when it is cancelled.

@@ -21,7 +21,7 @@ void Bean3DUI::Describe(Fields<Bean3DUI>& fields) {
     fields.Inherit<Panel>();
     FIELDS(cameraLocator, cameraCosmeticLocator, cameraLootingLocator, cameraMatchmakingLocator, beanRoots, beanShadows,
            beanScale, chestParent, whiteFlashAnim, upcomingObstaclesAnim, upcomingObstacles);
-    METHODS(UpdateDisplayedBean, UpcomingObstacleSwap);
+    METHODS(UpdateDisplayedBean);
 }
 
 void Bean3DUI::Initialise() {
@@ -112,7 +112,8 @@ void Bean3DUI::UpcomingObstacleSwap() {
 }
 
 void BeanBGNotifier::Describe(Fields<BeanBGNotifier>& fields) {
-    METHODS(TriggerCrushAnticipation, TriggerCrushBean, BundleIntroFinishedNotify, BundleOpenedNotify);
+    METHODS(TriggerCrushAnticipation, TriggerCrushBean, BundleIntroFinishedNotify, BundleOpenedNotify,
+            UpcomingObstacleSwap);
 }
 
 void BeanBGNotifier::TriggerCrushAnticipation() { Bean3DUI::instance->GetBeanArt(0)->TriggerCrushAnticipation(); }

@@ -70,7 +70,7 @@ private:
     std::vector<BeanInfo> beanInfo;
 };
 
-/// Passes the events of a chest's clips on to the player's bean and to the rewards screen.
+/// Passes the events of the clips on the stage on to the stage itself, the player's bean and the rewards screen.
 class BeanBGNotifier final : public Component {
 public:
     static void Describe(Fields<BeanBGNotifier>& fields);
@@ -79,4 +79,5 @@ public:
     void TriggerCrushBean();
     void BundleIntroFinishedNotify();
     void BundleOpenedNotify();
+    void UpcomingObstacleSwap() { Bean3DUI::instance->UpcomingObstacleSwap(); }
 };

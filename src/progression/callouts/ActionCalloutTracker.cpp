@@ -35,8 +35,8 @@ void ActionCalloutTracker_Base::Describe(Fields<ActionCalloutTracker_Base>& fiel
     FIELDS(coinReward, timeLimitForConsecutiveSuccess, spamCooldownTime);
 }
 
-std::string ActionCalloutTracker_Base::PrefKey(std::string_view stem) const {
-    return fmt::format("{}_{}", stem, EnumName(LifetimeGoalType()));
+std::string ActionCalloutTracker_Base::LifetimeSuccessesPrefKey() const {
+    return fmt::format("ActionCallout_{}", EnumName(LifetimeGoalType()));
 }
 
 void ActionCalloutTracker_Base::OnCreated() {
@@ -123,6 +123,14 @@ void ActionCalloutTracker_OnActionPerformed::OnActionSuccess(std::optional<int> 
 void ActionCalloutTracker_TimedAction::Describe(Fields<ActionCalloutTracker_TimedAction>& fields) {
     fields.Inherit<ActionCalloutTracker_Base>();
     FIELDS(levelGoalTypeToTrack, lifetimeGoalTypeToTrack, audioToPlayWhenStartAction, audioToPlayWhenStopAction);
+}
+
+std::string ActionCalloutTracker_TimedAction::LongestTimeActionPerformedPrefsKey() const {
+    return fmt::format("LongestActionTime_{}", EnumName(LifetimeGoalType()));
+}
+
+std::string ActionCalloutTracker_TimedAction::LifetimeAccumulationTimePrefsKey() const {
+    return fmt::format("LifetimeActionTime_{}", EnumName(LifetimeGoalType()));
 }
 
 void ActionCalloutTracker_TimedAction::OnCreated() {

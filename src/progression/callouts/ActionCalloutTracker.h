@@ -28,7 +28,7 @@ public:
     ActionStats GetStatsData() const { return m_statsData; }
     int successesThisSubLevel() const;
     void SetSuccessesThisSubLevel(int count);
-    std::string LifetimeSuccessesPrefKey() const { return PrefKey("ActionCallout"); }
+    std::string LifetimeSuccessesPrefKey() const;
 
     virtual void OnActionSuccess(std::optional<int> extraCoins);
     void OnActionFailed();
@@ -41,9 +41,6 @@ public:
     virtual void Reset() {}
 
     void OnCreated() override;
-
-protected:
-    std::string PrefKey(std::string_view stem) const;
 
 private:
     void Count(bool continuesStreak);
@@ -94,8 +91,8 @@ public:
     bool isActionBeingPerformed() const { return m_timedStatsData.isActionCurrentlyBeingPerformed; }
     float accumulatedDurationActionPerformedThisSubLevel() const;
     void SetAccumulatedDurationActionPerformedThisSubLevel(float seconds);
-    std::string LongestTimeActionPerformedPrefsKey() const { return PrefKey("LongestActionTime"); }
-    std::string LifetimeAccumulationTimePrefsKey() const { return PrefKey("LifetimeActionTime"); }
+    std::string LongestTimeActionPerformedPrefsKey() const;
+    std::string LifetimeAccumulationTimePrefsKey() const;
 
     void Save() override;
     void OnCreated() override;

@@ -1,0 +1,285 @@
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "foundation/ManagersMaster.h"
+#include "player/Screens.h"
+#include "progression/league/Leaderboard.h"
+#include "progression/league/LeaderboardEntry.h"
+#include "race/GameManager.h"
+#include "race/camera/GameCamera.h"
+#include "race/racers/Bot.h"
+#include "race/racers/Player.h"
+#include "support/Game.h"
+#include "ui/audio/AudioFilesSelectionManager.h"
+#include "ui/localisation/LocManager.h"
+#include "ui/localisation/UILocLabelBase.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/screens/UI_EOR.h"
+#include "ui/screens/UI_Elimination.h"
+#include "ui/screens/UI_Matchmaking.h"
+#include "ui/screens/UI_Pause.h"
+#include "ui/screens/UI_SOR.h"
+
+namespace {
+
+using RaceState = GameManager::State;
+using Sound = AudioSoundRelationType;
+using Texts = std::vector<std::string>;
+
+Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
+bool IsHeard(Sound sound) { return ManagersMaster::AudioFilesSelectionManager()->IsPlayingAudio(sound); }
+
+Texts NamesMarkedOut() {
+    Texts names;
+    for (const Ref<LeaderboardEntry>& row : UI_EOR::instance->entries)
+        if (row->eliminatedHierarchy->IsActiveSelf()) names.push_back(row->playerNameText->text);
+    return names;
+}
+
+class RaceScreensTest : public GameTest {
+public:
+    RaceScreensTest() { StartAtHome(); }
+
+    /// With the bots left standing, so that no tuning can change the result.
+    void WinRound() {
+        Play("until state Gameplay");
+        HoldBots(true);
+        Play("drive");
+        HoldBots(true);
+    }
+    void LoseRound() {
+        HoldBots(false);
+        Play("until screen Elimination");
+    }
+    void WinRace() {
+        for (int round = 0; round < 3; ++round) {
+            WinRound();
+            Play("tap Next");
+        }
+        WinRound();
+        Play("until screen EOR");
+    }
+    static void HoldBots(bool held) {
+        for (int i = 0; i < ManagersMaster::BotManager()->BotsCount(); ++i) BotAt(i).debugStopped = held;
+    }
+
+    /// Everything that the label shows, from now until the race is in that state.
+    Texts Watch(const Text& label, RaceState until) {
+        Texts seen;
+        EXPECT_TRUE(RunUntil([&] {
+            if (seen.empty() || seen.back() != label.text) seen.push_back(label.text);
+            return GameManager::state == until;
+        }));
+        return seen;
+    }
+
+    void ExpectLegible(PanelID screen) {
+        ASSERT_TRUE(IsOpen(screen)) << EnumName(screen);
+        const float timeScale = Time::Scale();
+        Time::SetScale(0);
+        for (const LocLanguages language : EnumValues<LocLanguages>()) {
+            LocManager::instance->SetLanguage(language);
+            for (const glm::ivec2 size : {glm::ivec2(810, 1080), glm::ivec2(540, 1260)}) {
+                device.size = size;
+                RunFrames(2);
+                for (const Ref<Text>& text : PanelManager::Instance->Get(screen).Owner().FindAllInChildren<Text>()) {
+                    if (!text->IsLive()) continue;
+                    EXPECT_FALSE(text->Overflows()) << text->Owner().Path() << ": " << text->text;
+                    EXPECT_EQ(text->MissingGlyphs(), "") << text->text;
+                }
+            }
+        }
+        Time::SetScale(timeScale);
+    }
+};
+
+TEST_F(RaceScreensTest, TheLobbyFillsAndTheCountdownStartsTheRace) {
+    auto& lobby = PanelManager::Instance->Get<UI_Matchmaking>(PanelID::Matchmaking);
+    EXPECT_EQ(lobby.playersRequired, ManagersMaster::BotManager()->BotsCount() + 1);
+
+    Play("tap Play");
+    EXPECT_EQ(Watch(*lobby.playerCountText, RaceState::Countdown), (Texts{"1/5", "2/5", "3/5", "4/5", "5/5"}));
+    RunFrames(1);
+    EXPECT_FALSE(UI_SOR::instance->countdownButton->IsActiveSelf());
+    EXPECT_EQ(Watch(UI_SOR::instance->countdownText->Owner().Get<Text>(), RaceState::Gameplay),
+              (Texts{"3", "2", "1", "GO!"}));
+
+    RunSeconds(2);
+    EXPECT_TRUE(IsOpen(PanelID::HUD));
+    EXPECT_FALSE(IsOpen(PanelID::SOR) || IsOpen(PanelID::Matchmaking) || IsOpen(PanelID::BeanBG));
+    EXPECT_TRUE(IsHeard(Sound::Mus_Gameplay) && IsHeard(Sound::AMB_Gameplay));
+}
+
+TEST_F(RaceScreensTest, EveryWayToPauseStopsTheRaceUntilItIsResumed) {
+    Play("tap Play\nuntil state Gameplay");
+    for (const auto [pause, resume] :
+         {std::pair("tap Pause", "tap Resume"), {"key Escape", "key Escape"}, {"pause\nresume", "tap Resume"}}) {
+        SCOPED_TRACE(pause);
+        Play(pause);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(IsOpen(PanelID::Pause));
+        const Vec3 stoppedAt = BotAt(0).position;
+        RunSeconds(1);
+        EXPECT_EQ(BotAt(0).position, stoppedAt);
+
+        Play(resume);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(IsOpen(PanelID::HUD) && !IsOpen(PanelID::Pause));
+        EXPECT_NE(BotAt(0).position, stoppedAt);
+    }
+
+    Play("tap Pause\ntap Home\nuntil screen MainMenu\nwait 2");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsOpen(PanelID::HUD) || IsHeard(Sound::Mus_Gameplay) || IsHeard(Sound::AMB_Gameplay));
+}
+
+TEST_F(RaceScreensTest, OnlyARunningRoundCanBePaused) {
+    const auto expectNoPause = [&] {
+        PauseButton::StaticPause();
+        Play("pause\nresume\nwait 0.1");
+        EXPECT_FALSE(IsOpen(PanelID::Pause)) << EnumName(GameManager::state);
+        EXPECT_EQ(Time::Scale(), 1);
+    };
+    expectNoPause();
+    Play("tap Play\nuntil state Countdown");
+    expectNoPause();
+    WinRound();
+    expectNoPause();  // The HUD is still on its way out.
+    Play("tap Next");
+    LoseRound();
+    expectNoPause();
+}
+
+TEST_F(RaceScreensTest, TheStandingsFollowTheRace) {
+    const Leaderboard& board = *Leaderboard::instance;
+    ASSERT_EQ(board.leaderboardParent->Children().size(), 5);
+    EXPECT_FALSE(board.botEntries[0]->beanIcon->sprite) << "no bean has been rolled yet";
+
+    Play("tap Play\nuntil state Gameplay\nwait 4");
+    EXPECT_EQ(board.ownPlayerEntry->placementText->text, "5");
+    EXPECT_TRUE(board.ownPlayerEntry->eliminationHierarchy->IsActiveSelf());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(board.botEntries[i]->Owner().SiblingIndex(), BotAt(i).placement);
+        EXPECT_EQ(board.botEntries[i]->beanIcon->sprite, BotAt(i).bean->leaderboardIcon);
+    }
+
+    WinRound();
+    EXPECT_EQ(board.ownPlayerEntry->Owner().SiblingIndex(), 0);
+    EXPECT_TRUE(board.ownPlayerEntry->winningHierarchy->IsActiveSelf());
+}
+
+TEST_F(RaceScreensTest, TheResultsMarkTheBotThatLeavesEvenIfItHasMovedUpSince) {
+    Play("tap Play");
+    WinRound();
+    auto& loser = dynamic_cast<Bot&>(*GameManager::eliminatedBeanOfThisRound);
+    loser.SetToPosition(loser.position + Vec3(0, 0, 4), false);
+    ASSERT_TRUE(RunUntil([&] { return loser.placement < GameManager::eliminationPlacement(); }, 0.2f));
+    ASSERT_FALSE(IsOpen(PanelID::EOR));
+
+    Play("until screen EOR\nwait 1");
+    const UI_EOR& results = *UI_EOR::instance;
+    EXPECT_EQ(NamesMarkedOut(), Texts{loser.Owner().name});
+    EXPECT_EQ(results.entries[0]->scoreAddedText->text, "+" + results.coinsText->text);
+    EXPECT_FLOAT_EQ(results.trophyProgressBar->Value(), 0.16f);
+
+    Play("tap Next");
+    EXPECT_FALSE(loser.Owner().IsActiveSelf());
+    EXPECT_TRUE(Leaderboard::instance->botEntries[loser.botIndex]->eliminatedHierarchy->IsActiveSelf());
+}
+
+TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
+    Play("tap Play");
+    WinRace();
+    const UI_EOR& results = *UI_EOR::instance;
+    EXPECT_FALSE(CanTap("Continue") || CanTap("Next"));
+    RunSeconds(results.axeSwingDelay + results.victoryBannerDelay + 1);
+
+    EXPECT_LT(glm::distance(ManagersMaster::Player->Owner().Position(), results.podiums[0]->Position()), 0.1f);
+    for (const Ref<Character>& bean : Character::instances)
+        if (bean->state == Character::State::Podium) EXPECT_EQ(bean->artContainer->IsActiveSelf(), bean->isPlayer());
+    EXPECT_EQ(std::ranges::count_if(Character::instances, [](Ref<Character> bean) { return bean->state == Character::State::Podium; }), 3);
+
+    Play("tap Continue");
+    EXPECT_TRUE(GameCamera::instance->IsLive());
+    EXPECT_FALSE(results.podiumCamera->IsActiveInHierarchy());
+
+    Play("home\ntap Play\nuntil state Gameplay");
+    for (const Ref<Character>& bean : Character::instances) EXPECT_TRUE(bean->artContainer->IsActiveInHierarchy());
+    WinRound();
+    Play("until screen EOR\nwait 1");
+    EXPECT_EQ(NamesMarkedOut().size(), 1);
+    EXPECT_TRUE(results.trackProgressTickAnims[0]->IsInState("OnIdle"));
+    EXPECT_TRUE(results.trackProgressTickAnims[1]->IsInState("Empty"));
+}
+
+TEST_F(RaceScreensTest, ALoserWhoHasRevivedAlreadyMayOnlyStartOverOrGoHome) {
+    UI_Elimination& screen = *UI_Elimination::instance;
+    for (const char* wayOn : {"tap Restart\nuntil state Gameplay", "key Escape\nuntil screen MainMenu"}) {
+        if (GameManager::state == RaceState::Menu) Play("tap Play\nuntil state Gameplay");
+        screen.hasRevivedThisRound = true;
+        LoseRound();
+        RunSeconds(2.5f);
+        EXPECT_FALSE(CanTap("Revive") || CanTap("NoThanks"));
+        EXPECT_TRUE(screen.clapperAnim->IsInState("Shut"));
+        EXPECT_LT(glm::distance(ManagersMaster::Player->Owner().Position(), screen.beanParent->Position()), 0.1f);
+
+        Play(wayOn);
+        EXPECT_FALSE(IsOpen(PanelID::Elimination) || screen.beanParent->IsActiveInHierarchy());
+    }
+}
+
+TEST_F(RaceScreensTest, HammeringTheBackKeyTakesOneStepAtATime) {
+    const auto hammerUntil = [&](RaceState state) {
+        for (int i = 0; i < 1000 && GameManager::state != state; ++i) {
+            Play("key Escape");
+            ASSERT_FALSE(IsOpen(PanelID::Popups));
+        }
+        ASSERT_EQ(GameManager::state, state);
+    };
+    Play("tap Play");
+    hammerUntil(RaceState::Gameplay);
+    WinRound();
+    hammerUntil(RaceState::Gameplay);
+    EXPECT_EQ(GameManager::round, 1);
+
+    for (int i = 0; i < 21; ++i) Play("key Escape");
+    RunSeconds(1);
+    EXPECT_NE(IsOpen(PanelID::Pause), IsOpen(PanelID::HUD));
+    EXPECT_EQ(Time::Scale(), IsOpen(PanelID::Pause) ? 0 : 1);
+    Play("home");
+}
+
+TEST_F(RaceScreensTest, EveryLabelFitsInEveryLanguageAndShape) {
+    ManagersMaster::Player->Owner().name = "<size=900%>W";
+    Play("tap Play");
+    ExpectLegible(PanelID::Matchmaking);
+    Play("until state Countdown\nwait 0.5");
+    UI_SOR::instance->countdownButton->SetActive(true);
+    ExpectLegible(PanelID::SOR);
+    Play("until state Gameplay\ntap Pause");
+    ExpectLegible(PanelID::Pause);
+    Play("tap Resume");
+
+    LoseRound();
+    UI_Elimination::instance->adReviveButton->SetActive(true);
+    UI_Elimination::instance->SetState(UI_Elimination::State::Countdown);
+    RunSeconds(1);
+    ExpectLegible(PanelID::Elimination);
+    Play("tap NoThanks");
+    ExpectLegible(PanelID::Elimination);
+    Play("tap Restart");
+
+    WinRound();
+    Play("until screen EOR");
+    ExpectLegible(PanelID::EOR);
+    EXPECT_EQ(UI_EOR::instance->entries[0]->playerNameText->Lines(), Texts{"<size=900%>W"});
+    for (int round = 1; round < 4; ++round) {
+        Play("tap Next");
+        WinRound();
+    }
+    ASSERT_TRUE(RunUntil([] { return CanTap("Continue"); }));
+    ExpectLegible(PanelID::EOR);
+}
+
+}  // namespace

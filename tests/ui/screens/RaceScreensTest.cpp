@@ -266,7 +266,7 @@ TEST_F(RaceScreensTest, EveryLabelFitsInEveryLanguageAndShape) {
     UI_Elimination::instance->SetState(UI_Elimination::State::Countdown);
     RunSeconds(1);
     ExpectLegible(PanelID::Elimination);
-    Play("tap NoThanks");
+    UI_Elimination::instance->ShowEliminated();
     ExpectLegible(PanelID::Elimination);
     Play("tap Restart");
 

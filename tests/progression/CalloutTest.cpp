@@ -32,9 +32,9 @@ using CalloutTest = SavedGameTest;
 TEST_F(CalloutTest, EveryReportedFeatCountsOnceAndPays) {
     using enum GoalTypes;
     LaunchWith();
-    for (const GoalTypes feat : {PushBean, NearMiss, UseSpeedPad, UseJumpPad, AdBoost, AdContinue, OvertakeBean, CollectCoins,
-                                 WinConsecutiveTrack, CompleteTrack, WinFirstPlace, WinConsecutiveRace, CompleteRace,
-                                 OpenTimedVault, TrainingLevel}) {
+    for (const GoalTypes feat : {PushBean, NearMiss, UseSpeedPad, UseJumpPad, AdBoost, AdContinue, OvertakeBean,
+                                 CollectCoins, WinConsecutiveTrack, CompleteTrack, WinFirstPlace, WinConsecutiveRace,
+                                 CompleteRace, OpenTimedVault, TrainingLevel}) {
         const int before = Coins();
         Callouts().RequestActionCallout(feat, feat == CollectCoins ? 1 : 0);
         EXPECT_EQ(Callouts().GetActionStats(feat).sessionSuccessesCount, 1) << EnumName(feat);
@@ -132,7 +132,9 @@ TEST_F(CalloutTest, TextsArePooledAndNeverLieOnEachOther) {
         texts.Spawn(text, {.displayTime = 2});
         RunSeconds(0.4f);
     }
-    const auto heightOf = [&](int i) { return texts.calloutsPool[i].object->FindInChildren<Text>()->Owner().Position().y; };
+    const auto heightOf = [&](int i) {
+        return texts.calloutsPool[i].object->FindInChildren<Text>()->Owner().Position().y;
+    };
     EXPECT_GT(heightOf(0), heightOf(1) + 30);
     EXPECT_GT(heightOf(1), heightOf(2) + 30);
 

@@ -198,7 +198,9 @@ TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
     EXPECT_LT(glm::distance(ManagersMaster::Player->Owner().Position(), results.podiums[0]->Position()), 0.1f);
     for (const Ref<Character>& bean : Character::instances)
         if (bean->state == Character::State::Podium) EXPECT_EQ(bean->artContainer->IsActiveSelf(), bean->isPlayer());
-    EXPECT_EQ(std::ranges::count_if(Character::instances, [](Ref<Character> bean) { return bean->state == Character::State::Podium; }), 3);
+    EXPECT_EQ(std::ranges::count_if(Character::instances,
+                                    [](Ref<Character> bean) { return bean->state == Character::State::Podium; }),
+              3);
 
     Play("tap Continue");
     EXPECT_TRUE(GameCamera::instance->IsLive());

@@ -86,7 +86,8 @@ TEST_F(MainMenuTest, AnyNameIsCutShortAndShownAsTyped) {
     EXPECT_EQ(RacerName(), std::string(12, 'W'));
     ExpectLegibleTexts();
 
-    for (const char* name : {"豆豆豆豆豆豆豆豆豆豆豆豆豆豆", "فاصولياء سريعة جدا", "ถั่วน้อยนักวิ่งเร็ว", "<size=900%>{0}[0]"}) {
+    for (const char* name :
+         {"豆豆豆豆豆豆豆豆豆豆豆豆豆豆", "فاصولياء سريعة جدا", "ถั่วน้อยนักวิ่งเร็ว", "<size=900%>{0}[0]"}) {
         Rename(name);
         EXPECT_EQ(RacerName(), EncodeUtf8(DecodeUtf8(name).substr(0, 12)));
         ExpectLegibleTexts();

@@ -98,7 +98,7 @@ bool Application::RunFrame() {
     for (const DeviceEvent& event : device.TakeEvents(paused))
         std::visit([](const auto& happened) { Handle(happened); }, event);
     if (!paused && !quitRequested) PlayFrame(realSeconds);
-    return !quitRequested;
+    return !std::exchange(quitRequested, false);
 }
 
 void Application::Stop() {

@@ -15,7 +15,7 @@ struct Options {
 
 /// Throws when the game cannot start, in words fit for a player.
 void Start(const Options& options);
-/// Runs one frame, or sleeps while paused. False once the application has been asked to quit.
+/// Runs one frame, or sleeps while paused. False when the application has been asked to quit.
 bool RunFrame();
 /// Tells every component that the application is quitting, then takes everything down.
 void Stop();

@@ -106,6 +106,7 @@ private:
 const Command monkeyCommand("monkey", [](Playtest& playtest, Arguments& arguments) {
     AwaitGameScene(playtest);
     const Invariants invariants(playtest);
+    playtest.playsOnAfterQuit = true;
     Monkey monkey(playtest);
     for (const float end = Time::RealNow() + arguments.Number(); Time::RealNow() < end; playtest.RunFrame())
         monkey.DoSomething();

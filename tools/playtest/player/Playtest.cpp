@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 void Playtest::RunFrame() {
-    if (!Application::RunFrame()) Fail("the game has quit");
+    if (!Application::RunFrame() && !playsOnAfterQuit) Fail("the game has quit");
     afterFrame();
 }
 

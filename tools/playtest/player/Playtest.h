@@ -17,6 +17,7 @@ public:
 
     WindowlessDevice& device;
     Event<> afterFrame;
+    bool playsOnAfterQuit = false;  ///< Otherwise the game's wish to quit is a failure.
 
     explicit Playtest(WindowlessDevice& windowless) : device(windowless) {}
 

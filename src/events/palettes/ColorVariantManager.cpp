@@ -28,7 +28,8 @@ void SetColorIndex(ColorVariantCategories category, int colorEnumIndex) {
 }
 
 void RefreshAll(ColorVariantCategories category) {
-    for (const Ref<ColorVariant> variant : At(category).variants) variant->RefreshColor(GetColorIndex(variant->enumType));
+    for (const Ref<ColorVariant> variant : At(category).variants)
+        variant->RefreshColor(GetColorIndex(variant->enumType));
 }
 
 void RegisterColorVariant(ColorVariantCategories category, ColorVariant& colorVariant) {

@@ -100,6 +100,7 @@ std::vector<Course> AllCourses(Playtest& playtest) {
 
 void StartRoundOn(Playtest& playtest, const Course& course) {
     if (GameManager::state == GameManager::State::Menu) GoToNextRound(playtest);
+    playtest.Wait(1);  // The countdown cannot begin again while its screen is still closing.
 
     LevelManager& manager = *ManagersMaster::LevelManager();
     BotManager& bots = *ManagersMaster::BotManager();

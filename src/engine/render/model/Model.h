@@ -6,6 +6,7 @@
 #include "engine/resources/Data.h"
 
 #include <map>
+#include <set>
 
 namespace Modelling {
 class Part;
@@ -48,6 +49,7 @@ public:
     /// What is learnt about a model while its description is read.
     struct Traits {
         bool hasGloss = false, hasSeeThrough = false, usesMaterial = false;
+        std::set<AssetRef<Model>> used;  ///< Stay loaded, for the next model that uses them.
     };
 
 private:

@@ -95,6 +95,7 @@ Part::Variant Part::ReadVariant(const Data& data, const Style& style, Rig& rig) 
     if (const Data* use = data.Find("use")) {
         const auto model = ReadAs<AssetRef<Model>>(*use);
         if (!model || model->Source().IsNothing()) use->Fail("a model cannot use itself");
+        style.traits->used.insert(model);
         variant.parts.emplace_back(model->Source(), style, rig, Role::Root);
     }
     if (const Data* paint = data.Find("paint"))

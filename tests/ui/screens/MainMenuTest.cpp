@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/TextInput.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,7 @@
 #include "race/racers/Player.h"
 #include "support/Game.h"
 #include "ui/localisation/LocManager.h"
+#include "ui/panels/PanelManager.h"
 #include "ui/screens/Bean3DUI.h"
 #include "ui/screens/UI_MainMenu.h"
 
@@ -128,6 +130,26 @@ TEST_F(MainMenuTest, TwoFingersOnTwoButtonsOpenOneScreen) {
     Play("key Escape\nwait 1");
     EXPECT_NE(IsOpen(PanelID::Settings), IsOpen(PanelID::Matchmaking));
     EXPECT_FALSE(IsOpen(PanelID::Popups) || IsOpen(PanelID::MainMenu));
+}
+
+// TODO Enable once the event screens open.
+TEST_F(MainMenuTest, DISABLED_AtLaunchAnExpiredEventsScreensComeOneAfterAnother) {
+    using enum PanelID;
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 3}});
+        Stop();
+    });
+    PassMinutes(15 * 24 * 60);
+
+    std::vector<PanelID> seen;  // Two at once would add to this with every frame. Each takes over from the menu.
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        for (const PanelID id : {EventSummary, EndEventPanel, MainMenu}) {
+            if (!IsOpen(id) || PanelManager::Instance->Get(id).anim().IsInState(Panel::offTransitionName)) continue;
+            if (seen.empty() || seen.back() != id) seen.push_back(id);
+        }
+    });
+    StartAtHome();
+    EXPECT_THAT(seen, testing::ElementsAre(MainMenu, EventSummary, MainMenu, EndEventPanel, MainMenu));
 }
 
 TEST_F(MainMenuTest, MenuAndSettingsFitInEveryLanguageOnTheNarrowestScreen) {

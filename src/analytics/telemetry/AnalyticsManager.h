@@ -11,4 +11,5 @@ public:
     static void LogTrackComplete() {}        // TODO
     static void LogEliminated() {}           // TODO
     static void LogDeath() {}                // TODO
+    static void BoughtCosmetic(const std::string&, int) {}  // TODO
 };

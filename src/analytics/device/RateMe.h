@@ -11,7 +11,7 @@ public:
     static void Describe(Fields<RateMe>& fields);
 
     bool ShowRateMe() { return false; }  // TODO
-    void Save() {}          // TODO
-    void InitRateMe() {}    // TODO
-    void OpenAppStore() {}  // TODO
+    void Save() {}                       // TODO
+    void InitRateMe() {}                 // TODO
+    void OpenAppStore() {}               // TODO
 };

@@ -37,7 +37,9 @@ public:
     float CompletePercent();
     bool ReadyToCollect() { return TimeRemaining().value_or(TimeSpan{}) < TimeSpan{}; }
     int OriginalCostToBuyChest() { return Cosmetic() ? Cosmetic()->coinReq : 0; }
-    int CostToBuyChest() { return TimesChestOpenedInSuccessionCurrently > 0 ? reopenChestCost : OriginalCostToBuyChest(); }
+    int CostToBuyChest() {
+        return TimesChestOpenedInSuccessionCurrently > 0 ? reopenChestCost : OriginalCostToBuyChest();
+    }
 
     /// Opens it early, if the player pays what the chest asks.
     void Skip();

@@ -77,12 +77,12 @@ const Cosmetic& RewardCard::Item() const {
 
 Ref<SceneObject> RewardCard::LayoutFor(CosmeticType type) const {
     switch (type) {
-        case CosmeticType::Bean: return beanIconObj;
-        case CosmeticType::Dance: return danceIconObj;
-        case CosmeticType::Costume: return costumeIconObj;
-        case CosmeticType::Bundle: return bundleIconObj;
-        case CosmeticType::Collection: return collectionIconObj;
-        default: return twscIconObj;
+    case CosmeticType::Bean: return beanIconObj;
+    case CosmeticType::Dance: return danceIconObj;
+    case CosmeticType::Costume: return costumeIconObj;
+    case CosmeticType::Bundle: return bundleIconObj;
+    case CosmeticType::Collection: return collectionIconObj;
+    default: return twscIconObj;
     }
 }
 
@@ -90,7 +90,8 @@ void RewardCard::LayOutCurrency() {
     if (!coinsIconObj) throw std::runtime_error("coinsIconObj has not been assigned for RewardCard");
     coinsIconObj->SetActive(true);
     rewardElementData = coinsIconObj->Find<RewardElementData>();
-    if (!rewardElementData) throw std::runtime_error("rewardElementData could not be found for RewardType coinsIconObj");
+    if (!rewardElementData)
+        throw std::runtime_error("rewardElementData could not be found for RewardType coinsIconObj");
 
     rewardElementData->SetTitleTextDirectly(std::to_string(bundledCurrency));
     rewardElementData->SetSubstringText(LocIDs::None);

@@ -35,7 +35,8 @@ public:
     const std::optional<InventoryManager::RewardItemEntry>& reward() const { return reward_; }
     void SetCurrencyAmount(CurrencyTypes type, int amount);
     void SetItem(const InventoryManager::RewardItemEntry& entry);
-    /// Shows the art at `place`, and calls back once it has come to rest. Throws for an unknown item or a missing layout.
+    /// Shows the art at `place`, and calls back once it has come to rest. Throws for an unknown item or a missing
+    /// layout.
     void Reveal(SceneObject& place, OnRewardRevealed onRevealed);
 
     void OnCreated() override;

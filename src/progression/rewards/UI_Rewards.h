@@ -43,8 +43,8 @@ public:
     static void ShowReward(const RewardResult& result, Action claimed);
     /// The same, with an offer of another for `cost` coins. `accepted` must take the coins and show the new reward;
     /// `refused` runs before `claimed` when the player asks for it without the coins.
-    static void ShowRewardWithOptionToReopen(const RewardResult& result, Action claimed, Action accepted, Action refused,
-                                             int cost);
+    static void ShowRewardWithOptionToReopen(const RewardResult& result, Action claimed, Action accepted,
+                                             Action refused, int cost);
     static void SetRewardResult(const RewardResult& result) { reward = result; }
     static bool CanChestBeReopened() { return coinCostToReopenChest.has_value(); }
 

@@ -69,7 +69,7 @@ void UpgradeButton::Refresh() {
     if (const UpgradeData* stat = UpgradeManager::GetStatData(currentType)) statIcon->sprite = stat->icon;
 
     costText->text = cantAffordCostText->text = std::to_string(UpgradeManager::GetSublevelCost(kSlot));
-    affordableText->text = std::to_string(numAffordable);
+    affordableText->text = numAffordable > 99 ? "99+" : std::to_string(numAffordable);
     canAffordRoot->SetActive(numAffordable > 0);
     cantAffordRoot->SetActive(numAffordable == 0);
 

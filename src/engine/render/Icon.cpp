@@ -1,5 +1,6 @@
 #include "engine/render/Icon.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Framing.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,10 +22,18 @@ SceneObject& PartNamed(SceneObject& subject, const std::string& name, const Data
     return *part;
 }
 
+void StrikePose(SceneObject& subject, const AnimationClip& clip, float time) {
+    for (const AnimationClip::Track& track : clip.tracks) {
+        const Channel& channel = track.channel;
+        if (Object* target = channel.Find(subject))
+            channel.Set(*target, channel.FromKey(track.Sample(time), track.relative, channel.Get(*target)));
+    }
+}
+
 }  // namespace
 
 Icon::Icon(const Data& description) : RenderTexture(ReadOr(description, "size", Vec2(256))), description_(description) {
-    description.AllowOnly({"icon", "size", "turn", "zoom", "frame", "show", "hide", "pose"});
+    description.AllowOnly({"icon", "size", "turn", "zoom", "frame", "show", "hide", "pose", "clip", "time"});
     if (const Data& subject = description["icon"]; subject.IsScalar() && !Resources::Locate(subject.AsText() + ".yaml"))
         subject.Fail(fmt::format("there is no model or template '{}'", subject.AsText()));
 }
@@ -52,6 +61,8 @@ void Icon::Arrange(SceneObject& subject) const {
     for (const auto& [key, active] : {std::pair{"show", true}, {"hide", false}})
         if (const Data* names = description_.Find(key))
             for (const Data& name : OneOrMany(*names)) PartNamed(subject, name.AsText(), name).SetActive(active);
+    if (const Data* clip = description_.Find("clip"))
+        StrikePose(subject, *ReadAs<AssetRef<AnimationClip>>(*clip), ReadOr(description_, "time", 0.0f));
     if (const Data* pose = description_.Find("pose"))
         for (const Data& bone : pose->Entries())
             PartNamed(subject, bone.Key(), bone).SetLocalRotation(ReadAs<Quat>(bone));

@@ -62,12 +62,13 @@ void CharacterArt::CancelCrush() {
 }
 
 void CharacterArt::SliceCharacter() {
-    if (characterObject) characterObject->SetActive(false);
     for (const Ref<CharacterSlice> slice : characterSlices) {
         if (!slice) continue;
+        if (characterObject) slice->Resemble(*characterObject);
         slice->Owner().SetActive(true);
         slice->ExecuteSlice();
     }
+    if (characterObject) characterObject->SetActive(false);
 }
 
 void CharacterArt::ResetCharacterSlice() {

@@ -16,6 +16,7 @@
 #include "ui/panels/PanelManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/screens/UI_EOR.h"
+#include "ui/audio/AudioUITrigger.h"
 
 REGISTER_TYPE(Player);
 
@@ -37,6 +38,7 @@ void Player::RefreshCosmetics() {
     SetupCosmetics(InventoryManager::GetEquippedItemId(CosmeticType::Bean),
                    InventoryManager::GetEquippedItemId(CosmeticType::Costume),
                    InventoryManager::GetEquippedItemId(CosmeticType::Dance));
+    art->Get<AudioUITrigger>().ignore = false;  // Its footsteps.
 }
 
 void Player::Reset(bool toRespawnPoint, bool playAnim) {

@@ -1,6 +1,7 @@
 #include "engine/render/model/Model.h"
 
 #include "engine/render/ReadIfThere.h"
+#include "engine/render/model/Cutting.h"
 #include "engine/render/model/Part.h"
 #include "engine/render/model/Welding.h"
 #include "engine/resources/Fields.h"
@@ -42,7 +43,23 @@ Mesh Model::Build(int detail, Purpose purpose) const {
     // However close the eye comes to a large model, it sees little of it so finely.
     constexpr float kFinestShare = 1 / 4000.0f;
     const float finest = bounds_.IsEmpty() ? 0 : 2 * glm::length(bounds_.Extents()) * kFinestShare;
-    return Weld(root_->Build({std::max(kTolerances[detail], finest), purpose == Purpose::Picture}), *rig_);
+    Shell shell = root_->Build({std::max(kTolerances[detail], finest), purpose == Purpose::Picture});
+    if (halving_) {
+        for (Face& face : shell) face.chain = 0;
+        Cut(shell, halving_->side == Side::Right ? kRight : -kRight, 0, halving_->filling);
+    }
+    return Weld(shell, *rig_);
+}
+
+const AssetRef<Model>& Model::Half(Side side, const std::optional<Filling>& filling) {
+    AssetRef<Model>& half = halves_[side];
+    if (!half) {
+        half = std::make_shared<Model>();
+        half->ReadData(source_);
+        half->halving_ = {side, filling};
+        half->rig_->bones.clear();
+    }
+    return half;
 }
 
 Mesh& Model::GetMesh(int detail, Purpose purpose) {

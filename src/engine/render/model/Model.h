@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <optional>
 
 namespace Modelling {
 class Part;
@@ -18,6 +19,11 @@ struct Rig;
 class Model final : public Asset {
 public:
     enum class Purpose { Picture, Shadow };
+    enum class Side { Left, Right };
+    /// What a cut lays open.
+    struct Filling {
+        Color flesh, core;
+    };
 
     AssetRef<Material> material;  ///< For renderers that name none.
     bool castsShadow = true;
@@ -31,6 +37,10 @@ public:
     Mesh& GetMesh(int detail, Purpose purpose);
     /// The vertices of a coarse mesh.
     std::vector<Mesh::Vertex> Outline() const;
+
+    /// What is left on one side of a cut down the middle. It has no bones, and stands as the model was shaped.
+    /// Each half is made once, with the filling that was first asked for.
+    const AssetRef<Model>& Half(Side side, const std::optional<Filling>& filling);
 
     const Bounds& GetBounds();
     /// In the world, given a matrix for no bone and then one for each.
@@ -53,6 +63,11 @@ public:
     };
 
 private:
+    struct Halving {
+        Side side;
+        std::optional<Filling> filling;
+    };
+
     Mesh Build(int detail, Purpose purpose) const;
     void Measure();
 
@@ -61,6 +76,8 @@ private:
     std::unique_ptr<Modelling::Part> root_;
     Traits traits_;
     std::map<std::pair<int, Purpose>, Mesh> meshes_;
+    std::optional<Halving> halving_;  ///< Set in a half.
+    std::map<Side, AssetRef<Model>> halves_;
     Bounds bounds_;
     std::vector<Bounds> boneBounds_;
 };

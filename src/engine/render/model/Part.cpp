@@ -2,13 +2,14 @@
 
 #include "engine/render/ReadIfThere.h"
 #include "engine/render/model/Contour.h"
+#include "engine/render/model/Cutting.h"
 
 namespace Modelling {
 
 namespace {
 
 constexpr std::string_view kPartKeys =
-    "shapes use color colors gloss glow paint texture at turn scale repeat ring mirror detail";
+    "shapes use color colors gloss glow paint texture at turn scale repeat ring mirror detail grow within";
 constexpr std::string_view kRootKeys = "material castsShadow takesShadows";
 constexpr float kReferenceTolerance = 0.004f;
 
@@ -68,6 +69,8 @@ Part::Part(const Data& data, const Style& inherited, Rig& rig, Role role) : defo
     solid_ = ReadSolid(data);
     detail_ = ReadOr(data, "detail", 1.0f) * deformation_.Fineness();
     if (detail_ <= 0) data.Fail("detail must be above 0");
+    ReadIfThere(data, "grow", grow_);
+    if (data.Find("within")) within_ = ReadWithin(data);
 
     Style style = inherited.With(data);
     if (const Data* colors = data.Find("color")) {
@@ -153,6 +156,7 @@ Shell Part::BuildVariant(const Variant& variant, Quality quality) const {
         }
     }
     deformation_.Apply(shell, quality.tolerance);
+    GrowAndTrim(shell);
     skinning_.Apply(shell, placements_[0], quality.tolerance);
     if (quality.painted) {
         const MarkingContext context{quality.tolerance,
@@ -160,6 +164,18 @@ Shell Part::BuildVariant(const Variant& variant, Quality quality) const {
         for (const Marking& marking : variant.markings) marking(shell, context);
     }
     return shell;
+}
+
+void Part::GrowAndTrim(Shell& shell) const {
+    if (grow_ != 0)
+        for (Face& face : shell)
+            for (ShellPoint& point : face.points) point.position += Normalized(point.normal) * grow_;
+    if (!within_) return;
+    const Bounds whole = BoundsOf(shell);
+    for (const int axis : {0, 1, 2}) {
+        if (whole.min[axis] < within_->min[axis]) Cut(shell, AxisVector(axis), within_->min[axis]);
+        if (whole.max[axis] > within_->max[axis]) Cut(shell, -AxisVector(axis), -within_->max[axis]);
+    }
 }
 
 Shell Part::Build(Quality quality) const {

@@ -40,12 +40,15 @@ private:
 
     Shell BuildBare(const Variant& variant, Quality quality) const;
     Shell BuildVariant(const Variant& variant, Quality quality) const;
+    void GrowAndTrim(Shell& shell) const;
     void AddMirrorImages(Shell& shell) const;
 
     Solid solid_;
     float detail_;
     std::vector<Variant> variants_;
     Deformation deformation_;
+    float grow_ = 0;
+    std::optional<Bounds> within_;
     Skinning skinning_;
     std::optional<TextureMapping> texture_;
     std::vector<Mat4> placements_;

@@ -34,6 +34,7 @@ void StrikePose(SceneObject& subject, const AnimationClip& clip, float time) {
 
 Icon::Icon(const Data& description) : RenderTexture(ReadOr(description, "size", Vec2(256))), description_(description) {
     description.AllowOnly({"icon", "size", "turn", "zoom", "frame", "show", "hide", "pose", "clip", "time"});
+    ReadIfThere(description, "clip", clip_);
     if (const Data& subject = description["icon"]; subject.IsScalar() && !Resources::Locate(subject.AsText() + ".yaml"))
         subject.Fail(fmt::format("there is no model or template '{}'", subject.AsText()));
 }
@@ -61,8 +62,7 @@ void Icon::Arrange(SceneObject& subject) const {
     for (const auto& [key, active] : {std::pair{"show", true}, {"hide", false}})
         if (const Data* names = description_.Find(key))
             for (const Data& name : OneOrMany(*names)) PartNamed(subject, name.AsText(), name).SetActive(active);
-    if (const Data* clip = description_.Find("clip"))
-        StrikePose(subject, *ReadAs<AssetRef<AnimationClip>>(*clip), ReadOr(description_, "time", 0.0f));
+    if (clip_) StrikePose(subject, *clip_, ReadOr(description_, "time", 0.0f));
     if (const Data* pose = description_.Find("pose"))
         for (const Data& bone : pose->Entries())
             PartNamed(subject, bone.Key(), bone).SetLocalRotation(ReadAs<Quat>(bone));

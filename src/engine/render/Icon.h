@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Data.h"
 
+class AnimationClip;
 class SceneObject;
 class Template;
 
@@ -24,4 +25,5 @@ private:
     void Draw();
 
     Data description_;
+    AssetRef<AnimationClip> clip_;
 };

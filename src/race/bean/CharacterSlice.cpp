@@ -14,7 +14,9 @@ constexpr float kBlastRadius = 10;
 
 }  // namespace
 
-void CharacterSlice::Describe(Fields<CharacterSlice>& fields) { FIELDS(rigidbody, body, force, spin, isRight, pieces, flesh, jam); }
+void CharacterSlice::Describe(Fields<CharacterSlice>& fields) {
+    FIELDS(rigidbody, body, force, spin, isRight, pieces, flesh, jam);
+}
 
 void CharacterSlice::Resemble(SceneObject& whole) {
     const std::vector<MeshRenderer*> shown = ShownModels(whole);

@@ -15,7 +15,7 @@ public:
     bool isRight = false;
     std::vector<Ref<MeshRenderer>> pieces;  ///< One for the bean itself, then one for each thing that it may wear.
     Color flesh, jam;
-    Vec3 spin{0};              ///< Degrees a second, about its object's axes.
+    Vec3 spin{0};  ///< Degrees a second, about its object's axes.
 
     static void Describe(Fields<CharacterSlice>& fields);
 

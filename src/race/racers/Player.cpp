@@ -13,10 +13,10 @@
 #include "race/effects/FeedbackEffects.h"
 #include "race/racers/PlayerDisplayManager.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
+#include "ui/audio/AudioUITrigger.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/screens/UI_EOR.h"
-#include "ui/audio/AudioUITrigger.h"
 
 REGISTER_TYPE(Player);
 

@@ -39,7 +39,8 @@ Shell Rims(Shell edges) {
     while (!edges.empty()) {
         Face& rim = rims.emplace_back(std::move(edges.back()));
         edges.pop_back();
-        while (Extend(rim, edges)) {}
+        while (Extend(rim, edges)) {
+        }
     }
     return rims;
 }

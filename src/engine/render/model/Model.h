@@ -6,8 +6,8 @@
 #include "engine/resources/Data.h"
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 namespace Modelling {
 class Part;

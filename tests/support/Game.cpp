@@ -1,6 +1,11 @@
 #include "support/Game.h"
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Scene.h"
 #include "player/Command.h"
+#include "player/Screens.h"
+#include "ui/localisation/LocManager.h"
 
 void GameTest::StartAtHome(const Prefs& prefs) {
     LaunchWith(prefs);
@@ -14,5 +19,45 @@ void GameTest::Play(std::string_view script) {
         } catch (const std::exception& failure) {
             Fail("{}: {}", Trim(line), failure.what());
         }
+    }
+}
+
+void GameTest::Hammer(std::string_view buttonName, float seconds) {
+    ASSERT_TRUE(RunUntil([&] { return CanTap(buttonName); })) << buttonName;
+    const std::vector<Ref<Button>> buttons = TouchableButtons();
+    const Vec2 point = (*std::ranges::find_if(buttons, [&](Ref<Button> button) {
+                           return IsCalled(*button, buttonName);
+                       }))->ScreenCentre();
+
+    for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+        for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {
+            playtest.Touch(kind, point);
+            playtest.RunFrame();
+        }
+    }
+}
+
+std::vector<Ref<Text>> GameTest::ShownTexts() {
+    std::vector<Ref<Text>> texts = Scene::FindAll<Text>();
+    std::erase_if(texts, [](Ref<Text> text) { return !text->IsLive() || !text->GetArea().IsShown(); });
+    return texts;
+}
+
+bool GameTest::IsShown(std::string_view text) {
+    return std::ranges::any_of(ShownTexts(), [&](Ref<Text> shown) { return shown->text == text; });
+}
+
+void GameTest::ExpectLegibleTexts() {
+    for (const Ref<Text>& text : ShownTexts()) {
+        EXPECT_FALSE(text->Overflows()) << text->Owner().Path() << ": " << text->text;
+        EXPECT_EQ(text->MissingGlyphs(), "") << text->text;
+    }
+}
+
+void GameTest::ExpectLegibleInEveryLanguage() {
+    for (const LocLanguages language : EnumValues<LocLanguages>()) {
+        LocManager::instance->SetLanguage(language);
+        RunFrames(1);
+        ExpectLegibleTexts();
     }
 }

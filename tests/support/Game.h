@@ -3,6 +3,8 @@
 #include "player/Playtest.h"
 #include "support/SavedGame.h"
 
+class Text;
+
 /// A LaunchTest that is played as playtest plays: by touches and keys, on the real screens.
 class GameTest : public SavedGameTest {
 public:
@@ -12,4 +14,13 @@ public:
     void StartAtHome(const Prefs& prefs = {});
     /// Runs lines of a playtest script (docs/playtest.md). A line that fails ends the test.
     void Play(std::string_view script);
+    /// Touches the middle of the button of this name, on every other frame, whatever comes to stand there.
+    void Hammer(std::string_view buttonName, float seconds);
+
+    static std::vector<Ref<Text>> ShownTexts();
+    /// Whether one of them reads exactly so.
+    static bool IsShown(std::string_view text);
+    /// None of them overflows or lacks a glyph.
+    static void ExpectLegibleTexts();
+    void ExpectLegibleInEveryLanguage();
 };

@@ -29,27 +29,6 @@ struct MainMenuTest : GameTest {
         if (!name.empty()) Play("type " + name);
         Play("key Return");
     }
-
-    static std::vector<Ref<Text>> ShownTexts() {
-        std::vector<Ref<Text>> texts = Scene::FindAll<Text>();
-        std::erase_if(texts, [](Ref<Text> text) { return !text->IsLive() || !text->Owner().Get<Area>().IsShown(); });
-        return texts;
-    }
-
-    static void ExpectLegibleTexts() {
-        for (const Ref<Text>& text : ShownTexts()) {
-            EXPECT_FALSE(text->Overflows()) << text->Owner().Path() << ": " << text->text;
-            EXPECT_EQ(text->MissingGlyphs(), "") << text->text;
-        }
-    }
-
-    void ExpectLegibleInEveryLanguage() {
-        for (const LocLanguages language : EnumValues<LocLanguages>()) {
-            LocManager::instance->SetLanguage(language);
-            RunFrames(1);
-            ExpectLegibleTexts();
-        }
-    }
 };
 
 TEST_F(MainMenuTest, ANewcomerSeesOnlyPlayUntilTheFirstRaceIsWon) {

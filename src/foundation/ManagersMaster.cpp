@@ -1,6 +1,9 @@
 #include "foundation/ManagersMaster.h"
 
+#include "analytics/adverts/AdManager.h"
+#include "analytics/device/HapticsManager.h"
 #include "analytics/device/RateMe.h"
+#include "analytics/telemetry/AnalyticsManager.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
 #include "events/ThemedEventManager.h"
@@ -55,7 +58,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     // TODO FIELDS(goalListener);
 
-    // TODO FIELDS(analyticsManager, adManager, hapticsManager);
+    FIELDS(analyticsManager, adManager, hapticsManager);
 }
 
 void ManagersMaster::OnCreated() {

@@ -15,6 +15,7 @@ struct DeviceInfo {
     std::string osDescription = "Desktop";
     std::string locale = "en_US";      ///< A language, and perhaps a country after an underscore.
     std::filesystem::path dataFolder;  ///< Where everything that outlasts a launch is kept.
+    bool isEditor = false;             ///< An authoring tool is running the game: no adverts and no haptics.
     bool hasSpeakers = true;           ///< Whether to look for a sound card.
 };
 

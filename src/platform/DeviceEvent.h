@@ -21,6 +21,8 @@ enum class Key {
     Right,
     Up,
     Down,
+    LeftShift,
+    RightShift,
     A,
     B,
     C,

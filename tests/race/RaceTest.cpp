@@ -84,8 +84,7 @@ TEST_P(RaceAtRate, ADawdlerIsEliminatedAndMayReviveOrRestart) {
     GoToNextRound(playtest);
     const Ref<Level> secondStage = Stage();
 
-    Play("until state EOREliminated");
-    GameManager::Revive();
+    Play("until state EOREliminated\ntap Revive\nwait 5\ntap Close");
     GoToNextRound(playtest);
     EXPECT_EQ(GameManager::round, 1);
     EXPECT_EQ(secondStage.Get(), &Stage());

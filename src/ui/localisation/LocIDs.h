@@ -624,6 +624,9 @@ enum class LocIDs {
     BeanDesc_Zibbo = 555,
     BeanDesc_Gorble = 556,
     BeanDesc_Wiltby = 557,
+
+    Advert_NotReady = 558,
+    ReadMore = 559,
 };
 
 template <> inline constexpr int kEnumLimit<LocIDs> = 640;

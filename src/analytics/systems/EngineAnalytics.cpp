@@ -1,0 +1,13 @@
+#include "analytics/systems/EngineAnalytics.h"
+
+#include "engine/resources/Fields.h"
+
+REGISTER_TYPE(EngineAnalytics);
+
+#define PASS_ON(Name, Kind, Parameters, Arguments)                                                                     \
+    AnalyticsResult EngineAnalytics::Name(AND_DATA_PARAMETER Parameters) {                                             \
+        if (SkipEventBasedOnFlags(AnalyticEventTypes::Kind)) return AnalyticsResult::Ok;                               \
+        return EngineAnalyticsService::current->StandardEvent(#Name, {UNBRACKETED Arguments}, eventData);              \
+    }
+ANALYTIC_OPERATIONS(PASS_ON)
+#undef PASS_ON

@@ -24,6 +24,7 @@
 #include "race/effects/FXMaster.h"
 #include "race/effects/FeedbackEffects.h"
 #include "race/input/InputManager.h"
+#include "race/obstacles/Rotators.h"
 #include "race/racers/BotManager.h"
 #include "race/racers/Player.h"
 #include "race/racers/PlayerDisplayManager.h"
@@ -44,7 +45,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     FIELDS(levelManager, playerDisplayManager, botManager);
 
-    // TODO FIELDS(rotatorManager);
+    FIELDS(rotatorManager);
 
     FIELDS(fxMaster, feedbackEffectsManager);
 

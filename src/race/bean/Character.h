@@ -252,6 +252,8 @@ public:
     /// A bean that has finished only goes limp, and one on the podium not even that: see `state` afterwards.
     virtual void Die(SceneObject* source, DeathReason reason, const DeathSettings& settings);
     virtual void FeignDeath(SceneObject* source, DeathReason reason);
+    /// Jam, and the bean's own effect.
+    void Splatter(Vec3 point) const;
 
     // CharacterCannon.cpp
 
@@ -299,7 +301,6 @@ private:
     Routine DelayedRespawn(bool instantRespawn, bool forceResetRagdollOnRespawn);
     Routine SliceCharacter();
     Routine Flatten(Vec3 newScale, float duration);
-    void Splatter(Vec3 point) const;
 
     Routine LaunchFromCannon(Ref<PlayerCannon> cannon);
     void FinishByCannon();

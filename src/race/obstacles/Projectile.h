@@ -11,8 +11,8 @@ class Projectile final : public Component {
 public:
     float launchForce = 0;  ///< An impulse.
     Ref<Rigidbody> rigidbody;
-    float duration = 0;         ///< Seconds until it breaks by itself.
-    int impactsToDestroy = 2;   ///< The contacts that it survives.
+    float duration = 0;        ///< Seconds until it breaks by itself.
+    int impactsToDestroy = 2;  ///< The contacts that it survives.
     bool removeOnWallImpact = true;
     std::vector<MaterialIndex> fxColourIndices;
 

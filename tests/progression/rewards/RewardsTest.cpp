@@ -101,6 +101,22 @@ TEST_F(RewardsTest, AChestIsBoughtAndReopenedUntilTheCoinsRunOut) {
     EXPECT_EQ(Coins(), before);
 }
 
+TEST_F(RewardsTest, AnAdvertWatchedToItsEndOpensAChestAndIsThenRefusedForAWhile) {
+    StartWith(0);
+    Play("tap Chests\ntap WatchAdvert\ntap Close");
+    EXPECT_FALSE(IsOpen(PanelID::Rewards));
+
+    Play("tap WatchAdvert\nwait 5\ntap Close");
+    EXPECT_EQ(OpenAndCountCoins(), 200);
+    EXPECT_FALSE(CanTap("Reopen"));
+
+    Play("tap Collect\ntap WatchAdvert");
+    EXPECT_FALSE(CanTap("Close"));
+    ExpectLegibleTexts();
+    Play("clock 5\ntap WatchAdvert");
+    EXPECT_TRUE(CanTap("Close"));
+}
+
 TEST_F(RewardsTest, EveryChestSquashesTheBeanAndGivesWayToTheNext) {
     StartWith(0);
     int claims = 0;

@@ -225,7 +225,7 @@ TEST_F(RewardsTest, TheStoreAndEveryKindOfCardFitInEveryLanguage) {
 
     for (const auto& [id, item] : cosmeticDatabase) {
         Scene::FindAll<RewardCard>().front()->SetItem({1, id});
-        if (!item->IsBundle() && item->GetCosmeticType() != CosmeticType::Costume) ExpectLegibleInEveryLanguage();
+        if (!item->IsBundle()) ExpectLegibleInEveryLanguage();
     }
 }
 

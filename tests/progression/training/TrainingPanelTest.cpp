@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Button.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Driver.h"
@@ -7,10 +8,10 @@
 #include "progression/inventory/InventoryManager.h"
 #include "progression/training/UpgradeButton.h"
 #include "progression/training/UpgradeManager.h"
+#include "race/effects/FXMaster.h"
 #include "race/racers/Player.h"
 #include "support/Game.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
-#include "ui/screens/Bean3DUI.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ struct TrainingPanelTest : GameTest {
     static int Coins() { return InventoryManager::GetActualCurrency(CurrencyTypes::Coins); }
     static int Sublevels() { return UpgradeManager::GetTotalPurchasedSublevels("Player"); }
     static UpgradeButton& Training() { return *Scene::FindAll<UpgradeButton>().at(0); }
+
+    static bool IsAnEffectPlaying() {
+        return std::ranges::any_of(ManagersMaster::FXMaster()->Owner().FindAllInChildren<ParticleSystem>(),
+                                   [](Ref<ParticleSystem> effect) { return effect->IsLive() && effect->IsPlaying(); });
+    }
 
     void Hold(float seconds) {
         const Vec2 point = Training().upgradeButton->ScreenCentre();
@@ -69,16 +75,17 @@ TEST_F(TrainingPanelTest, AHeldFingerBuysUntilTheCoinsRunOutAndThenNothingPlays)
     StartWith(400);
     const int affordable = UpgradeManager::GetNumAffordableSublevels(400, 0);
     ASSERT_GT(affordable, 5) << "The hold should outlast a milestone";
+    Hold(0.05f);
+    EXPECT_TRUE(IsAnEffectPlaying());
     Hold(8);
     EXPECT_EQ(Sublevels(), affordable);
 
     const int coins = Coins();
-    const size_t onTheBean = Bean3DUI::instance->PlayerBeanRoot()->Children().size();
     Hold(0.05f);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Sublevels(), affordable);
     EXPECT_TRUE(Training().upgradePanelAnim->IsInState("Idle"));
-    EXPECT_EQ(Bean3DUI::instance->PlayerBeanRoot()->Children().size(), onTheBean) << "An effect has played";
+    EXPECT_FALSE(IsAnEffectPlaying());
     EXPECT_FALSE(
         ManagersMaster::AudioFilesSelectionManager()->IsPlayingAudio(AudioSoundRelationType::UI_UpgradeButton_Success));
 }

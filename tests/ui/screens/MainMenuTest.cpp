@@ -92,8 +92,7 @@ TEST_F(MainMenuTest, TheBackKeyLeavesSettingsAndThenAsksBeforeQuitting) {
 
     Play("key Escape\ntap Cancel\nkey Escape\nwait 1");
     ASSERT_TRUE(IsOpen(PanelID::Popups));
-    EXPECT_ANY_THROW(Play("tap Confirm")) << "The game plays on";
-    EXPECT_FALSE(Application::RunFrame());
+    EXPECT_THAT([&] { Play("tap Confirm"); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("has quit")));
 }
 
 TEST_F(MainMenuTest, TwoFingersOnTwoButtonsOpenOneScreen) {
@@ -133,11 +132,13 @@ TEST_F(MainMenuTest, DISABLED_AtLaunchAnExpiredEventsScreensComeOneAfterAnother)
 
 TEST_F(MainMenuTest, MenuAndSettingsFitInEveryLanguageOnTheNarrowestScreen) {
     device.size = {540, 1260};
+    device.info.osDescription = "Phone / API-28";  // One that can vibrate.
     StartAtHome({{"RaceNumber", 9998}, {"PlayerCurrency_Coins", 99'999'999}});
     ExpectLegibleInEveryLanguage();
     Play("tap Settings");
     ExpectLegibleInEveryLanguage();
-    Play("tap UI_Settings.ToggleMusic\ntap UI_Settings.ToggleSound\ntap TargetFPSNotifier.Next");
+    Play("tap UI_Settings.ToggleMusic\ntap UI_Settings.ToggleSound\ntap UI_Settings.ToggleHaptics");
+    Play("tap TargetFPSNotifier.Next");
     for (const std::string link : {"Privacy", "Terms", "Credits"}) {
         Play("tap " + link);
         ExpectLegibleInEveryLanguage();

@@ -19,7 +19,7 @@ SceneObject* NearestNamed(SceneObject& from, std::string_view name) {
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Inherit<Renderer>();
     fields.Property<&MeshRenderer::GetModel, &MeshRenderer::SetModel>("model");
-    FIELDS(castsShadow, flash);
+    FIELDS(castsShadow, flash, detail);
 }
 
 void MeshRenderer::SetModel(AssetRef<Model> model) {
@@ -61,5 +61,5 @@ std::vector<Vec3> MeshRenderer::WorldPoints() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (model_) list.AddModel({this, model_.get(), Owner().WorldMatrix(), Pose(), color, flash, castsShadow});
+    if (model_) list.AddModel({this, model_.get(), Owner().WorldMatrix(), Pose(), color, flash, castsShadow, detail});
 }

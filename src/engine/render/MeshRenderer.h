@@ -10,6 +10,7 @@ class MeshRenderer final : public Renderer {
 public:
     bool castsShadow = true;  ///< If the model does.
     float flash = 0;          ///< 0..1, toward plain white.
+    float detail = 1;         ///< Below 1, the model is drawn more coarsely than its size calls for.
 
     static void Describe(Fields<MeshRenderer>& fields);
 

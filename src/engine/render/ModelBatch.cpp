@@ -28,7 +28,7 @@ int ModelBatch::DetailFor(const ModelDraw& draw, float metres) {
     const Mat4& matrix = draw.toWorld;
     const float scale =
         std::sqrt(std::max({SquaredLength(matrix[0]), SquaredLength(matrix[1]), SquaredLength(matrix[2])}));
-    return Model::DetailFor(metres / scale);
+    return Model::DetailFor(metres / (scale * draw.detail));
 }
 
 std::vector<ModelBatch> ModelBatch::Gather(std::vector<Entry> entries, Model::Purpose purpose) {

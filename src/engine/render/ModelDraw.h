@@ -17,6 +17,7 @@ struct ModelDraw {
     Color tint;
     float flash = 0;
     bool castsShadow = false;
+    float detail = 1;
 
     // Filled in by the list.
     Bounds bounds;

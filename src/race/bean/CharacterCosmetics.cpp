@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Template.h"
 #include "events/palettes/RendererCollection.h"
 #include "foundation/Helpers.h"
@@ -13,6 +14,9 @@
 #include "ui/screens/Bean3DUI.h"
 
 namespace {
+
+/// Five racers are most of a frame's triangles, and they never hold still long enough to show a facet.
+constexpr float kRacerDetail = 0.6f;
 
 SceneObject& PartOf(SceneObject& model, std::string_view name) {
     SceneObject* part = Helpers::FindChildRecursive(model, name);
@@ -42,6 +46,7 @@ void Character::SetArt(const std::string& beanId) {
     InventoryManager::LoadBean(beanId);
     bean = InventoryManager::GetCosmeticData<Bean>(beanId);
     art = bean->modelTemplate->Place(beanParent.Get());
+    for (const Ref<MeshRenderer> renderer : art->FindAllInChildren<MeshRenderer>()) renderer->detail = kRacerDetail;
 
     ragdollJoints = PartOf(*art, "joints");
     trippableRagdollCollider = PartOf(*art, "TrippableRagdollCollider").Get<Collider>();

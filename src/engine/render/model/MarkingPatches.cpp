@@ -11,6 +11,8 @@ namespace {
 
 /// Enough to keep a patch above a shape that is bent by its bones.
 constexpr float kLiftWhenSkinned = 0.0008f;
+/// Coarse triangles stray further as they bend, so their patches get up to this much more.
+constexpr float kMostSlack = 0.006f;
 
 /// Where an outline is cast onto a surface from.
 struct Stamp {
@@ -67,7 +69,7 @@ Shell Covered(const Shell& shell, const Contour& outline, const Stamp& stamp, co
     return covered;
 }
 
-void Lay(Shell& shell, Shell patch, const Finish& finish) {
+void Lay(Shell& shell, Shell patch, const Finish& finish, float tolerance) {
     Bounds bounds;
     for (const Face& face : patch) bounds.Add(face.RestBounds());
     int coat = 1;
@@ -78,7 +80,8 @@ void Lay(Shell& shell, Shell patch, const Finish& finish) {
         face.coat = coat;
         PaintOver(face, finish);
     }
-    if (!patch.empty() && patch[0].chain != 0) LiftPatches(patch, kLiftWhenSkinned);
+    if (!patch.empty() && patch[0].chain != 0)
+        LiftPatches(patch, kLiftWhenSkinned + std::min(tolerance, kMostSlack) / coat);
     std::ranges::move(patch, std::back_inserter(shell));
 }
 
@@ -164,7 +167,7 @@ Marking ReadSpots(const Data& data, const Finish& finish) {
             std::ranges::move(Covered(shell, outline(context.tolerance / size / 2), stamp, everywhere),
                               std::back_inserter(spots));
         }
-        Lay(shell, std::move(spots), finish);
+        Lay(shell, std::move(spots), finish, context.tolerance);
     };
 }
 
@@ -177,7 +180,7 @@ Marking ReadPatch(const Data& data, const Finish& finish) {
     AllowKeys(data, {"on at turn yaw mirror repeat ring within color gloss glow", kOutlineKeys});
     return [=, stamps = ReadStamps(data), within = ReadWithin(data)](Shell& shell, const MarkingContext& context) {
         const Contour contour = outline(context.tolerance / 2);
-        for (const Stamp& stamp : stamps) Lay(shell, Covered(shell, contour, stamp, within), finish);
+        for (const Stamp& stamp : stamps) Lay(shell, Covered(shell, contour, stamp, within), finish, context.tolerance);
     };
 }
 

@@ -19,71 +19,45 @@ namespace {
 constexpr float kTimeLimit = 90;
 constexpr float kSecondsBetweenShots = 3;
 
-struct Options {
-    std::string only;             ///< Just the stages whose path has this in it.
-    bool holdsForward = false;    ///< The player never steers.
-    std::filesystem::path shots;  ///< Where pictures from along the way go.
-};
-
-Options ReadOptions(Arguments& arguments) {
-    enum class Word { Only, Forward, Shots };
-    Options options;
-    while (!arguments.IsEmpty()) {
-        switch (arguments.Member<Word>()) {
-        case Word::Only: options.only = arguments.Word(); break;
-        case Word::Forward: options.holdsForward = true; break;
-        case Word::Shots: options.shots = arguments.Word(); break;
-        }
-    }
-    return options;
-}
-
 Json Summarise(const std::string& stage, const RoundWatch& watch) {
-    float winner = kTimeLimit, longestStall = 0;
+    const RoundWatch::Racer& player = watch.OfPlayer();
+    float bestBot = kTimeLimit, longestStall = 0, secondsInView = 0;
     int stuns = 0, deaths = 0;
     for (const RoundWatch::Racer& racer : watch.racers) {
-        winner = std::min(winner, racer.finishSeconds.value_or(kTimeLimit));
         longestStall = std::max(longestStall, racer.longestStall);
         stuns += racer.stuns;
         deaths += racer.deaths;
+        if (&racer == &player) continue;
+        bestBot = std::min(bestBot, racer.finishSeconds.value_or(kTimeLimit));
+        secondsInView += racer.secondsInView;
     }
-    const RoundWatch::Racer& player = watch.OfPlayer();
+    const float playerSeconds = player.finishSeconds.value_or(watch.Seconds());
     return {{"stage", stage},
-            {"seconds", Rounded(winner)},
+            {"seconds", Rounded(std::min(bestBot, playerSeconds))},
             {"finishers", watch.Finishers()},
             {"stuns", stuns},
             {"deaths", deaths},
             {"longestStall", Rounded(longestStall)},
+            {"botsInView", Rounded(secondsInView / playerSeconds)},
             {"placement", player.bean->placement},
+            {"lead", Rounded(bestBot - playerSeconds)},
             {"playerStuns", player.stuns},
             {"playerDeaths", player.deaths}};
 }
 
-void Race(Playtest& playtest, const Course& course, const Options& options) {
-    StartRoundOn(playtest, course);
-    const std::string stage = course.stage.substr(course.stage.rfind('/') + 1);
-    const RoundWatch watch(playtest);
-    Driver driver(playtest);
-
-    int shots = 0;
-    while (GameManager::shouldUpdateGame() && watch.Finishers() < std::ssize(watch.racers) &&
-           watch.Seconds() < kTimeLimit) {
-        if (ManagersMaster::Player->hasFinished) {
-            driver.Lift();
-        } else {
-            options.holdsForward ? driver.Drag(0) : driver.Steer();
-            if (!options.shots.empty() && watch.Seconds() >= (shots + 0.5f) * kSecondsBetweenShots)
-                Rendering::Capture().SavePng(options.shots / fmt::format("{}-{:02}.png", stage, ++shots));
-        }
-        playtest.RunFrame();
-    }
-    Playtest::Print(Summarise(stage, watch));
-}
-
 const Command coursesCommand("courses", [](Playtest& playtest, Arguments& arguments) {
-    const Options options = ReadOptions(arguments);
+    enum class Word { Only, Forward, Shots };
+    std::string only;
+    CourseOptions options;
+    while (!arguments.IsEmpty()) {
+        switch (arguments.Member<Word>()) {
+        case Word::Only: only = arguments.Word(); break;
+        case Word::Forward: options.holdsForward = true; break;
+        case Word::Shots: options.shots = arguments.Word(); break;
+        }
+    }
     for (const Course& course : AllCourses(playtest))
-        if (course.stage.find(options.only) != course.stage.npos) Race(playtest, course, options);
+        if (course.stage.find(only) != course.stage.npos) Playtest::Print(RaceCourse(playtest, course, options));
 });
 
 }  // namespace
@@ -111,4 +85,29 @@ void StartRoundOn(Playtest& playtest, const Course& course) {
     manager.levels = races;
     ManagersMaster::ColourManager()->SelectPalette(course.race);
     GoToNextRound(playtest);
+}
+
+Json RaceCourse(Playtest& playtest, const Course& course, const CourseOptions& options) {
+    StartRoundOn(playtest, course);
+    const std::string stage = course.stage.substr(course.stage.rfind('/') + 1);
+    const RoundWatch watch(playtest);
+    Driver driver(playtest);
+
+    int shots = 0, drawCalls = 0;
+    while (GameManager::shouldUpdateGame() && watch.Finishers() < std::ssize(watch.racers) &&
+           watch.Seconds() < kTimeLimit) {
+        if (ManagersMaster::Player->hasFinished) {
+            driver.Lift();
+        } else {
+            options.holdsForward ? driver.Drag(0) : driver.Steer();
+            if (!options.shots.empty() && watch.Seconds() >= (shots + 0.5f) * kSecondsBetweenShots) {
+                Rendering::Capture().SavePng(options.shots / fmt::format("{}-{:02}.png", stage, ++shots));
+                drawCalls = std::max(drawCalls, Rendering::LastStatistics().drawCalls);
+            }
+        }
+        playtest.RunFrame();
+    }
+    Json result = Summarise(stage, watch);
+    if (shots > 0) result["drawCalls"] = drawCalls;
+    return result;
 }

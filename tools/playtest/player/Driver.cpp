@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/Consts.h"
 #include "foundation/ManagersMaster.h"
 #include "race/GameManager.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kLookAhead = 3;       // Metres.
 constexpr float kElbowRoom = 0.55f;   // Metres from the bean's axis.
+constexpr float kMarkRoom = 1.6f;     // Metres from the middle of a warning mark.
 constexpr float kLongestWait = 1.5f;  // Seconds, after which it runs the risk.
 constexpr float kSwerves[] = {0, 0.35f, -0.35f, 0.8f, -0.8f, 1.4f, -1.4f};
 
@@ -32,19 +34,35 @@ bool IsInTheWay(const Collider& collider) {
     return body && body->IsKinematic();
 }
 
+/// The point that the body, going on as it is going, will have carried to `point` after this long.
+Vec3 Rewound(const Rigidbody& body, Vec3 point, float seconds) {
+    const Vec3 centre = body.Owner().Position(), spin = glm::radians(body.AngularVelocity());
+    const float rate = glm::length(spin);
+    if (rate < 0.01f) return point - body.Velocity() * seconds;
+    const Vec3 pivot = centre + glm::cross(spin, body.Velocity()) / (rate * rate);
+    return pivot + glm::angleAxis(-rate * seconds, spin / rate) * (point - pivot);
+}
+
 /// Whether a run along `heading` meets any of the obstacles, if they go on as they are going.
 bool MeetsObstacle(const Player& player, Vec3 heading, std::span<const Ref<Collider>> obstacles) {
     for (float distance = kElbowRoom; distance <= kLookAhead; distance += kElbowRoom) {
         const Vec3 chest = player.position + heading * distance + kUp * 0.8f;
         for (const Ref<Collider> obstacle : obstacles) {
-            const Rigidbody& body = *obstacle->AttachedBody();
-            const Vec3 velocity =
-                body.Velocity() + glm::cross(glm::radians(body.AngularVelocity()), chest - body.Owner().Position());
-            const Vec3 relative = chest - velocity * (distance / player.maxSpeed);
+            const Vec3 relative = Rewound(*obstacle->AttachedBody(), chest, distance / player.maxSpeed);
             if (glm::distance(obstacle->ClosestPoint(relative), relative) < kElbowRoom) return true;
         }
     }
     return false;
+}
+
+/// Whether it leads onto a mark that is showing. A bean that is already on one had better run on.
+bool CrossesMark(const Player& player, Vec3 heading, std::span<const Ref<SceneObject>> marks) {
+    return std::ranges::any_of(marks, [&](Ref<SceneObject> mark) {
+        const Vec3 toMark = mark->Position() - player.position;
+        const Vec3 nearest = heading * std::clamp(glm::dot(toMark, heading), 0.0f, kLookAhead);
+        return mark->IsActiveInHierarchy() && glm::length(toMark) > kMarkRoom &&
+               glm::distance(nearest, toMark) < kMarkRoom;
+    });
 }
 
 bool HasRoom(const Player& player, Vec3 heading) {
@@ -59,7 +77,8 @@ bool HasRoom(const Player& player, Vec3 heading) {
 
 void Driver::Steer() {
     const Player& player = *ManagersMaster::Player;
-    const std::vector<Vec2>& path = ManagersMaster::LevelManager()->spawnedLevel->paths.at(0).path;
+    if (const Ref<Level> level = ManagersMaster::LevelManager()->spawnedLevel; level != level_) LookOver(level);
+    const std::vector<Vec2>& path = level_->paths.at(0).path;
     const float onCourse =
         std::clamp((PathX(path, player.position.z + kLookAhead) - player.position.x) / kLookAhead, -1.5f, 1.5f);
 
@@ -69,12 +88,20 @@ void Driver::Steer() {
 
     for (const float swerve : kSwerves) {
         const Vec3 heading = Normalized(Vec3(onCourse + swerve, 0, 1));
-        if (MeetsObstacle(player, heading, obstacles) || (swerve != 0 && !HasRoom(player, heading))) continue;
+        if (MeetsObstacle(player, heading, obstacles) || CrossesMark(player, heading, marks_)) continue;
+        if (swerve != 0 && !HasRoom(player, heading)) continue;
         hesitation_ = 0;
         return Drag(onCourse + swerve);
     }
     hesitation_ += Time::Delta();
     hesitation_ < kLongestWait ? Lift() : Drag(onCourse);
+}
+
+void Driver::LookOver(Ref<Level> level) {
+    level_ = level;
+    marks_.clear();
+    for (const Ref<MeshRenderer> renderer : level->Owner().FindAllInChildren<MeshRenderer>())
+        if (renderer->Owner().name == "Mark") marks_.emplace_back(renderer->Owner());
 }
 
 void Driver::Drag(float slope) {

@@ -1,6 +1,16 @@
 #include "RoundWatch.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+
+namespace {
+
+bool IsInView(const Character& bean) {
+    const Vec3 point = Camera::Main()->WorldToViewport(bean.position + kUp);
+    return point.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+}
+
+}  // namespace
 
 RoundWatch::RoundWatch(Playtest& playtest) : startTime_(Time::Now()) {
     for (const Ref<Character> bean : Character::activeCharacters) racers.push_back({bean, bean->state});
@@ -17,6 +27,7 @@ void RoundWatch::Observe(Racer& racer) const {
         racer.deaths += bean.state == Character::State::Dead;
     }
     if (bean.hasFinished) racer.finishSeconds = Seconds();
+    if (!OfPlayer().finishSeconds && IsInView(bean)) racer.secondsInView += Time::Delta();
 
     if (std::abs(bean.position.z - racer.stallZ) > 1) {
         racer.stallStart = Seconds();

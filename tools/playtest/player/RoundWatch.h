@@ -12,7 +12,8 @@ public:
         int stuns = 0;
         int deaths = 0;
         std::optional<float> finishSeconds;
-        float longestStall = 0;  ///< Seconds on its feet, or flat on its back, without gaining a metre.
+        float longestStall = 0;   ///< Seconds on its feet, or flat on its back, without gaining a metre.
+        float secondsInView = 0;  ///< While both it and the player were racing.
 
         float stallStart = 0;
         float stallZ = 0;

@@ -27,7 +27,13 @@ Vec2 Puppet::GetTargetDirection(float& length) {
 
 void Puppet::Die(SceneObject* source, DeathReason reason, const DeathSettings& settings) {
     ++deaths;
+    lastDeath = reason;
     Character::Die(source, reason, settings);
+}
+
+void Puppet::Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std::optional<Vec3> upperBodyForce) {
+    lastStun = reason;
+    Character::Stun(ignoresCooldown, reason, force, upperBodyForce);
 }
 
 ArenaTest::ArenaTest() {

@@ -7,9 +7,12 @@
 struct Puppet final : Character {
     Vec2 steering{0};
     int deaths = 0;
+    std::optional<DeathReason> lastDeath;
+    std::optional<RagdollReason> lastStun;
 
     Vec2 GetTargetDirection(float& length) override;
     void Die(SceneObject* source, DeathReason reason, const DeathSettings& settings) override;
+    void Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std::optional<Vec3> upperBodyForce = {}) override;
 };
 
 /// The real game with its race running, but on a bare floor and with puppets for racers.

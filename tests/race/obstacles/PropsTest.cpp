@@ -1,0 +1,62 @@
+#include "engine/effects/LineRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "race/bean/Arena.h"
+
+namespace {
+
+using PropsTest = ArenaTest;
+
+TEST_F(PropsTest, ASpeedPadsTimerEndsTheBoostOfWhoeverCameLast) {
+    Place("{from: Obstacles/SpeedPad, at: [0, 0, 20], scale: [4, 1, 1]}");
+    const Puppet& first = AddBean({-2, 0, 20});
+    RunSeconds(0.3f);
+    const Puppet& second = AddBean({2, 0, 20});
+    RunSeconds(0.1f);
+    EXPECT_TRUE(first.currentSpeedPad && second.currentSpeedPad);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(first.currentSpeedPad);
+    EXPECT_FALSE(second.currentSpeedPad);
+}
+
+TEST_F(PropsTest, AConveyorCarriesBeansAndLoosePropsItsOwnWay) {
+    Place("{from: Obstacles/ConveyorAcross, at: [0, 0, 20]}");
+    const SceneObject& ball = Place("{at: [0, 0.3, 20], Rigidbody: {mass: 10}, SphereCollider: {radius: 0.3}}");
+    const Puppet& bean = AddBean({-3, 0, 15}, {0, 1});
+    ASSERT_TRUE(RunUntil([&] { return bean.position.z > 24; }));
+    EXPECT_NEAR(bean.position.x, -1.5f, 0.7f);
+    EXPECT_FALSE(bean.isOnConveyor);
+    EXPECT_GT(ball.Position().x, 1);
+}
+
+TEST_F(PropsTest, APresentGivesWayAndBurstsOnlyAgainstAWall) {
+    Place("{layer: Wall, at: [0, 1, 14], BoxCollider: {size: [8, 2, 1]}}");
+    const Ref<SceneObject> present = Place("{from: Obstacles/Present, at: [0, 0, 10]}");
+    const Puppet& bean = AddBean({0, 0, 5}, {0, 1});
+    ASSERT_TRUE(RunUntil([&] { return present->Position().z > 11.5f; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return !present; }, 2));
+    EXPECT_FALSE(bean.lastStun);
+}
+
+using StageHelpersTest = EngineTest;
+
+TEST_F(StageHelpersTest, ATimerWaitsForATouchIfToldAndNeverStartsOver) {
+    SceneObject &plain = Place("DisableAfterTimer: {}"), &patient = Place("DisableAfterTimer: {triggerAfterTouch: true}");
+    RunSeconds(1.1f);
+    EXPECT_TRUE(!plain.IsActiveSelf() && patient.IsActiveSelf());
+    plain.SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(plain.IsActiveSelf());
+}
+
+TEST_F(StageHelpersTest, ALineGoesThroughActivePointsDepthFirst) {
+    const SceneObject& line = Place(R"(
+LineRenderer: {}
+StraightLine: {loop: true, offset: [0, 1, 0]}
+children:
+  - {at: [1, 0, 0], children: [{at: [1, 0, 0]}]}
+  - {at: [9, 0, 0], active: false}
+  - {at: [3, 0, 0]})");
+    EXPECT_EQ(line.Get<LineRenderer>().points, (std::vector<Vec3>{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 1, 0}}));
+}
+
+}  // namespace

@@ -83,7 +83,9 @@ TEST_F(AssetsTest, EveryAssetLoads) {
     for (const std::string& path : ApplicationSettings::Get().scenes) Resources::Load<Template>(path);
     for (const std::string& path : Resources::List("Beans"))
         if (path.starts_with("Beans/CHAR_")) Resources::Load<Template>(path);
-    // These stand ready for a use.
+    // These stand ready for a use. An obstacle is checked as it is, even if a variant of it replaces its model.
+    for (const std::string& path : Resources::List("Obstacles"))
+        if (std::ranges::count(path, '/') == 1) Resources::Load<Template>(path)->Peek();
     for (const char* path : {"Fonts/Shadowed", "Fonts/Underlined"}) Resources::Load<TextStyle>(path);
     for (const std::string& path : Resources::List("Audio/Snapshots")) Resources::Load<MixerSnapshot>(path);
     Resources::TryLoad<Model>("Models/Props/Coin");

@@ -69,7 +69,8 @@ TEST_F(MoversTest, AnAxesExtraKnockFollowsItsSwing) {
 TEST_F(MoversTest, SpinnersAndRotatorsTurnAtTheirSpeedsFromTheirPhases) {
     const SceneObject& rotor = *Place("{from: Obstacles/Spinner, turn: [0, 30, 0]}").FindChild("Rotor");
     SceneObject& gone = Place("{Rotator: {zPosOffset: 10}, at: [0, 0, 1]}");
-    const SceneObject &near = Place("{Rotator: {zPosOffset: 10}}"), &far = Place("{Rotator: {zPosOffset: 10}, at: [0, 0, 4]}");
+    const SceneObject &near = Place("{Rotator: {zPosOffset: 10}}"),
+                      &far = Place("{Rotator: {zPosOffset: 10}, at: [0, 0, 4]}");
     gone.SetActive(false);
     RunSeconds(1);
     EXPECT_NEAR(rotor.Euler().y, 30 + 95, 2);

@@ -119,14 +119,15 @@ TEST_F(LauncherTest, FiresInEveryRoundAndFallsSilentBetweenThem) {
     EXPECT_EQ(launcher.Get<ProjectileSpawner>().projectilePool.size(), 2u);
 }
 
-TEST_F(LauncherTest, LandsOnItsMarkAndBreaksAtTheSecondBounce) {
+TEST_F(LauncherTest, LandsOnItsMarkBouncesOnAndBreaksAgainstAWall) {
+    Place("{layer: Wall, at: [0, 2, 16], BoxCollider: {size: [12, 4, 1]}}");
     ASSERT_TRUE(RunUntil([&] { return InFlight(); }));
     const SceneObject& ball = InFlight()->Owner();
     ASSERT_TRUE(RunUntil([&] { return ball.Position().y < 0.85f; }));
     EXPECT_LT(glm::distance(ball.Position(), Vec3(0, 0.7f, 20)), 0.6f);
-    RunSeconds(0.3f);
+    RunSeconds(0.15f);
     EXPECT_TRUE(ball.IsActiveSelf());
-    EXPECT_TRUE(RunUntil([&] { return !ball.IsActiveSelf(); }, 0.8f));
+    EXPECT_TRUE(RunUntil([&] { return !ball.IsActiveSelf(); }, 0.5f));
 }
 
 TEST_F(LauncherTest, LeavesNothingBehindWhenItsStageGoes) {

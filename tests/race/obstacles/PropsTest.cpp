@@ -40,7 +40,8 @@ TEST_F(PropsTest, APresentGivesWayAndBurstsOnlyAgainstAWall) {
 using StageHelpersTest = EngineTest;
 
 TEST_F(StageHelpersTest, ATimerWaitsForATouchIfToldAndNeverStartsOver) {
-    SceneObject &plain = Place("DisableAfterTimer: {}"), &patient = Place("DisableAfterTimer: {triggerAfterTouch: true}");
+    SceneObject &plain = Place("DisableAfterTimer: {}"),
+                &patient = Place("DisableAfterTimer: {triggerAfterTouch: true}");
     RunSeconds(1.1f);
     EXPECT_TRUE(!plain.IsActiveSelf() && patient.IsActiveSelf());
     plain.SetActive(true);

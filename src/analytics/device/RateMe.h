@@ -2,16 +2,37 @@
 
 #include "engine/scene/Component.h"
 
-/// Asks once whether the player enjoys the game.
+#include <string>
+
+/// Asks once whether the player enjoys the game, and opens its page in the store.
 class RateMe final : public Component {
 public:
+    enum class InitStates { Uninitialised, Initialising, Ready };
+    /// Where the store id comes from on iOS.
+    enum class URLType { Manual, AppleSearchAPI };
+
     bool hasShownPopup = false;
-    int requestRateMeAtEndOfRaceID = 4;
+    std::string appID;  ///< The game's id in the store.
+    InitStates initState = InitStates::Uninitialised;
+    URLType urlType = URLType::Manual;
+    std::string appleGameID;
+    int requestRateMeAtEndOfRaceID = 4;  ///< The prompt follows the prize for this many wins.
 
     static void Describe(Fields<RateMe>& fields);
 
-    bool ShowRateMe() { return false; }  // TODO
-    void Save() {}                       // TODO
-    void InitRateMe() {}                 // TODO
-    void OpenAppStore() {}               // TODO
+    void InitRateMe();
+    /// False, with nothing shown, until it is Ready.
+    bool ShowRateMe();
+    void OpenAppStore() const;
+    void Save() const;
+    static bool CompareVersionNum(float) { return false; }
+
+private:
+    /// Tries until it succeeds.
+    Routine LookUpStoreId();
 };
+
+namespace iOSReviewRequest {
+/// The system's own review sheet. This platform has none.
+inline void Request() {}
+}  // namespace iOSReviewRequest

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace Nolbrook::GeneralAnalytics;
 using enum AnalyticsResult;
 using Kinds = AnalyticEventTypes;
 using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::ThrowsMessage;
@@ -107,8 +108,9 @@ TEST_F(AnalyticsHubTest, EveryStartedBackEndHearsAnEventAndTheLastComplaintIsThe
 
     EXPECT_EQ(hub.CustomEvent(), InvalidData);
     EXPECT_THAT(TakeCalls("engine-analytics"), ElementsAre("CustomEvent()"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("The error result 'InvalidData' occurred while processing the Analytics Event "
-                                          "CustomEvents via SdkAnalytics"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("The error result 'InvalidData' occurred while processing the Analytics Event "
+                            "CustomEvents via SdkAnalytics"));
 
     engine.SetEnabled(false);
     EXPECT_FALSE(hub.Enabled());
@@ -139,7 +141,8 @@ TEST_F(AnalyticsHubTest, AKindThatABackEndAcceptsButLacksFailsLoudly) {
 }
 
 TEST_F(AnalyticsHubTest, TheFirstComponentOwnsTheHubAndItsSessionFollowsTheFocus) {
-    const std::string yaml = "Analytics: {manager: Settings/Analytics, autoInitState: OnFirstFrame, autoShutState: OnDestroyed}";
+    const std::string yaml =
+        "Analytics: {manager: Settings/Analytics, autoInitState: OnFirstFrame, autoShutState: OnDestroyed}";
     SceneObject& first = Place(yaml);
     const Ref<Analytics> second = Place(yaml).Get<Analytics>();
     EXPECT_EQ(Analytics::Instance().Custom("early"), Ok);

@@ -18,6 +18,7 @@
 
 namespace {
 
+using Nolbrook::Diagnostics::DiagnosticsManager;
 using testing::ElementsAre, testing::EndsWith, testing::FloatNear, testing::HasSubstr, testing::IsEmpty, testing::Pair;
 
 struct DeviceServicesTest : GameTest {
@@ -51,7 +52,9 @@ TEST_F(DeviceServicesTest, WithEveryPrizeWonTheChestsThatAreStillLockedRemind) {
     LaunchWith();
     for (const auto& ladder : ThemedEventManager::GetEventCurrencysForAllEvents())
         InventoryManager::AddCurrency(ladder->currencyType, ladder->rewards.back().amount);
-    const auto hoursOf = [](CountdownIds id) { return ManagersMaster::CountdownManager()->GetDuration(id).TotalHours(); };
+    const auto hoursOf = [](CountdownIds id) {
+        return ManagersMaster::CountdownManager()->GetDuration(id).TotalHours();
+    };
     const float common = hoursOf(CountdownIds::CommonChest), rare = hoursOf(CountdownIds::RareChest);
     RunFrames(1);
 
@@ -65,13 +68,18 @@ TEST_F(DeviceServicesTest, WithEveryPrizeWonTheChestsThatAreStillLockedRemind) {
 
 TEST(LocalNotifications, TheNextDayOfATypeMayBeToday) {
     const DateTime sundayNoon = *DateTime::ParseIso("2026-03-01T12:00:00Z");
-    EXPECT_EQ(LocalNotificationManager::GetNextDayOfType(sundayNoon, std::chrono::Sunday).ToIso(), "2026-03-01T00:00:00Z");
-    EXPECT_EQ(LocalNotificationManager::GetNextDayOfType(sundayNoon, std::chrono::Saturday).ToIso(), "2026-03-07T00:00:00Z");
+    EXPECT_EQ(LocalNotificationManager::GetNextDayOfType(sundayNoon, std::chrono::Sunday).ToIso(),
+              "2026-03-01T00:00:00Z");
+    EXPECT_EQ(LocalNotificationManager::GetNextDayOfType(sundayNoon, std::chrono::Saturday).ToIso(),
+              "2026-03-07T00:00:00Z");
 }
 
 TEST_F(DeviceServicesTest, HapticsNeedARecentPhoneAndThePlayersLeave) {
-    for (const auto [description, valid] : {std::pair("Linux", false), {"Android OS 7 / API-24 (N)", false}, {"API-", false},
-                                            {"OS / API-new", false}, {"Android OS 7.1 / API-25 (N-1)", true}}) {
+    for (const auto [description, valid] : {std::pair("Linux", false),
+                                            {"Android OS 7 / API-24 (N)", false},
+                                            {"API-", false},
+                                            {"OS / API-new", false},
+                                            {"Android OS 7.1 / API-25 (N-1)", true}}) {
         device.info.osDescription = description;
         EXPECT_EQ(HapticsManager::IsDeviceValid(), valid) << description;
     }
@@ -92,7 +100,8 @@ TEST_F(DeviceServicesTest, HapticsNeedARecentPhoneAndThePlayersLeave) {
 
 TEST_F(DeviceServicesTest, CrashMetadataFollowsTheLifeCycleAndOutlivesAFailingCallback) {
     StartEngine();
-    DiagnosticsManager& diagnostics = Place("DiagnosticsManager: {dynamicDataRefreshRate: 2}").Get<DiagnosticsManager>();
+    DiagnosticsManager& diagnostics =
+        Place("DiagnosticsManager: {dynamicDataRefreshRate: 2}").Get<DiagnosticsManager>();
     Play("pause\nresume");
     EXPECT_THAT(TakeCalls("crash-reports"),
                 ElementsAre(EndsWith("(application_paused, False)"), EndsWith("(application_quitting, False)"),
@@ -109,7 +118,8 @@ TEST_F(DeviceServicesTest, CrashMetadataFollowsTheLifeCycleAndOutlivesAFailingCa
     RunSeconds(3);
     Stop();
     EXPECT_THAT(TakeCalls("crash-reports"), ElementsAre(EndsWith("(b, 2)"), EndsWith("(application_quitting, True)")));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Unable to update the dynamic meta-data for 'a' as an exception occurred. No"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Unable to update the dynamic meta-data for 'a' as an exception occurred. No"));
 }
 
 TEST_F(DeviceServicesTest, SharingHandsOverASquarePictureOfTheBeanAndTheStoreLink) {
@@ -126,8 +136,8 @@ TEST_F(DeviceServicesTest, SharingHandsOverASquarePictureOfTheBeanAndTheStoreLin
 
     Scene::FindAll<ShareScreenButton>().at(0)->PermissionCallback("True");
     EXPECT_THAT(TakeCalls("sharing"), IsEmpty());
-    EXPECT_THAT(TakeCalls("engine-analytics"),
-                testing::IsSupersetOf({"Custom(ShareButton_Pressed_Success)", "Custom(ShareButton_Pressed_Permission_Fail)"}));
+    EXPECT_THAT(TakeCalls("engine-analytics"), testing::IsSupersetOf({"Custom(ShareButton_Pressed_Success)",
+                                                                      "Custom(ShareButton_Pressed_Permission_Fail)"}));
 }
 
 TEST_F(DeviceServicesTest, TheSmallPrintOpensThePlatformsLinkOnlyWhenAsked) {

@@ -55,9 +55,11 @@ TEST_F(RateMeTest, ThePromptFollowsTheFourthWinsPrizeOnceEver) {
 TEST_F(RateMeTest, TheLookupIsRepeatedEveryHalfMinuteUntilAReplyHasAnId) {
     LoopbackServer server;
     RateMe& rateMe = LookUpAt(server.Url(), "a b&c");
-    const std::pair<int, const char*> replies[] = {
-        {500, kFound}, {200, "<html>"}, {200, R"({"resultCount": 0, "results": []})"}, {200, R"({"results": [{"trackId": "x"}]})"},
-        {200, kFound}};
+    const std::pair<int, const char*> replies[] = {{500, kFound},
+                                                   {200, "<html>"},
+                                                   {200, R"({"resultCount": 0, "results": []})"},
+                                                   {200, R"({"results": [{"trackId": "x"}]})"},
+                                                   {200, kFound}};
     for (const auto& reply : replies) {
         EXPECT_FALSE(rateMe.ShowRateMe());
         std::tie(server.status, server.body) = reply;

@@ -17,8 +17,8 @@
 
 namespace {
 
-using testing::ElementsAre, testing::ElementsAreArray, testing::HasSubstr, testing::IsEmpty,
-    testing::StartsWith;
+using Nolbrook::GeneralAnalytics::Analytics;
+using testing::ElementsAre, testing::ElementsAreArray, testing::HasSubstr, testing::IsEmpty, testing::StartsWith;
 
 struct TelemetryTest : GameTest {
     static Player& Me() { return *ManagersMaster::Player; }
@@ -53,7 +53,8 @@ TEST_F(TelemetryTest, AWonRaceLeavesTheSameStoryWithEachService) {
 
         const Subscription watch = playtest.afterFrame.Subscribe([&] {
             if (!std::exchange(wasDead, Me().state == Character::State::Dead) && wasDead)
-                custom("death", track, {fmt::format("total_deaths, {})", ++deaths), "deaths_this_track", "time_in_track"});
+                custom("death", track,
+                       {fmt::format("total_deaths, {})", ++deaths), "deaths_this_track", "time_in_track"});
         });
         Drive(playtest);
 
@@ -64,7 +65,8 @@ TEST_F(TelemetryTest, AWonRaceLeavesTheSameStoryWithEachService) {
         custom("coins_collected", Me().coinsCollectedThisRound,
                {fmt::format("bot_collected_coins, {})", Me().botCoinsCollectedThisRound),
                 fmt::format("alive_coin_pickups, {})", CoinPickup::alivePickups)});
-        custom("times_pushed_bots", Me().timesPushedBot, {fmt::format("times_pushed_by_bot, {})", Me().timesBotPushed)});
+        custom("times_pushed_bots", Me().timesPushedBot,
+               {fmt::format("times_pushed_by_bot, {})", Me().timesBotPushed)});
         for (const auto& [reason, count] : Me().ragdollReasons)
             custom("ragdoll_reason", static_cast<int>(reason), {fmt::format("total_times, {})", count)});
     }

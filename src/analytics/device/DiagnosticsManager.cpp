@@ -3,6 +3,8 @@
 #include "engine/resources/Fields.h"
 #include "platform/services/DeviceServices.h"
 
+namespace Nolbrook::Diagnostics {
+
 REGISTER_TYPE(DiagnosticsManager);
 REGISTER_TYPE(PlistSKAdNetworkEntries);
 REGISTER_TYPE(PlistValueEntry);
@@ -54,3 +56,5 @@ void DiagnosticsManager::UpdateDynamicMetaData() {
     }
     updateTimer = 0;
 }
+
+}  // namespace Nolbrook::Diagnostics

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace Nolbrook::Diagnostics {
+
 /// Keeps the values that go out with a crash report: whether the game was paused or quitting, and any that it is given.
 class DiagnosticsManager final : public Component {
 public:
@@ -39,6 +41,12 @@ private:
     float dynamicDataRefreshRate = 30;
 };
 
+}  // namespace Nolbrook::Diagnostics
+
+namespace Nolbrook {
+
 // Settings for the packaging of an iOS build. The running game reads neither.
 class PlistSKAdNetworkEntries final : public Asset {};
 class PlistValueEntry final : public Asset {};
+
+}  // namespace Nolbrook

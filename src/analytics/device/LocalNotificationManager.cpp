@@ -30,13 +30,15 @@ std::optional<Reminder> NextReminder(ThemedEventManager::EventDates dates, const
     const DateTime now = ThemedEventManager::CurrentTime(), lastCall = dates.end - TimeSpan::FromHours(kLastCallHours);
     if (now > lastCall) return std::nullopt;
     if ((dates.end - now).Days() == 0)
-        return Reminder{lastCall, text(LocIDs::EventNotification_HoursReminder, {std::to_string(kLastCallHours), eventName})};
+        return Reminder{lastCall,
+                        text(LocIDs::EventNotification_HoursReminder, {std::to_string(kLastCallHours), eventName})};
 
     const int nextDay = (now - dates.start).Days() + 1;
     const int daysLeft = (dates.end - dates.start).Days() - nextDay;
     return Reminder{dates.start + TimeSpan::FromDays(nextDay),
-                    daysLeft == 0 ? text(LocIDs::EventNotification_FinalDayReminder, {eventName})
-                                  : text(LocIDs::EventNotification_DaysReminder, {std::to_string(daysLeft), eventName})};
+                    daysLeft == 0
+                        ? text(LocIDs::EventNotification_FinalDayReminder, {eventName})
+                        : text(LocIDs::EventNotification_DaysReminder, {std::to_string(daysLeft), eventName})};
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ void LocalNotificationManager::ScheduleChestNotification(const std::string& coun
 bool LocalNotificationManager::ScheduleThemedEventReminderNotification() {
     const std::optional<ThemedEventTypes> event = ThemedEventManager::FirstActiveEvent();
     const auto dates = event ? ThemedEventManager::GetEventStartEndDate(*event) : std::nullopt;
-    const auto reminder = dates ? NextReminder(*dates, ThemedEventManager::GetLocalisedEventName(*event)) : std::nullopt;
+    const auto reminder =
+        dates ? NextReminder(*dates, ThemedEventManager::GetLocalisedEventName(*event)) : std::nullopt;
     if (reminder) ScheduleLocalNotification(reminder->due, reminder->message, Notification::Icon::Event);
     return reminder.has_value();
 }
@@ -110,7 +113,9 @@ void LocalNotificationManager::QueueLocalNotification(DateTime date, const std::
                                         .largeIcon = "app_icon"});
 }
 
-bool LocalNotificationManager::UserAcceptedLocalNotifications() { return PrefsValueHandler::GetInt(kAcceptedKey, 1) > 0; }
+bool LocalNotificationManager::UserAcceptedLocalNotifications() {
+    return PrefsValueHandler::GetInt(kAcceptedKey, 1) > 0;
+}
 
 void LocalNotificationManager::SetUserAcceptedLocalNotifications(bool accepted) {
     PrefsValueHandler::SetInt(kAcceptedKey, accepted);

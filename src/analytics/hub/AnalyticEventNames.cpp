@@ -2,6 +2,8 @@
 
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Helpers {
+
 void AnalyticEventNames::Describe(Fields<AnalyticEventNames>& fields) {
     FIELDS(screenVisit, cutsceneStart, cutsceneSkip, gameStart, gameOver, levelStart, levelComplete, levelFail,
            levelQuit, levelSkip, levelUp, firstInteraction, tutorialStart, tutorialSkip, tutorialComplete, tutorialStep,
@@ -49,3 +51,5 @@ const std::string& AnalyticEventNames::Of(AnalyticEventTypes kind) const {
     default: return custom;
     }
 }
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Helpers

@@ -4,6 +4,8 @@
 
 template <class T> class Fields;
 
+namespace Nolbrook::GeneralAnalytics::inline Helpers {
+
 /// What a service calls each kind of event. Reports are keyed by these, so the odd ones stay as they are.
 struct AnalyticEventNames {
     std::string screenVisit = "screen_visit";
@@ -77,3 +79,5 @@ struct AnalyticDefaultParameters {
     std::string transactionId = "transaction_id";
     std::string tutorialId = "tutorial_id";
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Helpers

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+namespace Nolbrook::GeneralAnalytics {
+
 namespace {
 
 #define NAMED(member, ...) {#member, AnalyticEventTypes::member},
@@ -34,3 +36,5 @@ void Read(const Data& data, AnalyticEventTypes& mask, SceneObject*) {
     mask = {};
     for (const Data& item : data.IsScalar() ? std::span(&data, 1) : data.Items()) mask = mask | ReadMember(item);
 }
+
+}  // namespace Nolbrook::GeneralAnalytics

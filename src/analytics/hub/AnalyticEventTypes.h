@@ -6,6 +6,8 @@
 class Data;
 class SceneObject;
 
+namespace Nolbrook::GeneralAnalytics {
+
 /// KIND(member, bit). Masks are stored, so a kind keeps its bit; 27 is retired.
 // clang-format off
 #define ANALYTIC_EVENT_KINDS(KIND) \
@@ -57,3 +59,5 @@ std::string Name(AnalyticEventTypes kinds);
 
 /// In data, a member's name or a list of them.
 void Read(const Data& data, AnalyticEventTypes& mask, SceneObject*);
+
+}  // namespace Nolbrook::GeneralAnalytics

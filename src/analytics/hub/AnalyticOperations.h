@@ -5,6 +5,8 @@
 #include "analytics/hub/AnalyticEventTypes.h"
 #include "platform/services/AnalyticsServices.h"
 
+namespace Nolbrook::GeneralAnalytics {
+
 enum class AdvertisingNetwork { None, House, Mediated, Direct };
 enum class ShareType { None, TextOnly, Image, Video, Invite, Achievement };
 enum class StoreType { Soft, Premium };
@@ -100,3 +102,5 @@ enum class SocialNetwork {
 #define OVERRIDE_ANALYTIC_OPERATION(Name, Kind, Parameters, Arguments) \
     AnalyticsResult Name(AND_DATA_PARAMETER Parameters = {}) override;
 // clang-format on
+
+}  // namespace Nolbrook::GeneralAnalytics

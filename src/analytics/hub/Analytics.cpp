@@ -2,6 +2,8 @@
 
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics {
+
 REGISTER_TYPE(Analytics);
 
 void Analytics::Describe(Fields<Analytics>& fields) {
@@ -47,3 +49,5 @@ void Analytics::ShutdownAt(AutoShutState moment) {
 void Analytics::OnAppFocusChanged(bool focus) {
     if (IsSingleton()) manager->OnSessionSuspended(!focus);
 }
+
+}  // namespace Nolbrook::GeneralAnalytics

@@ -3,6 +3,8 @@
 #include "analytics/hub/AnalyticsState.h"
 #include "engine/scene/Component.h"
 
+namespace Nolbrook::GeneralAnalytics {
+
 /// Owns the scene's hub: starts it, stops it, and suspends its session while the game is out of focus.
 class Analytics final : public Component {
 public:
@@ -37,3 +39,5 @@ private:
 
     static inline Ref<Analytics> singleton;
 };
+
+}  // namespace Nolbrook::GeneralAnalytics

@@ -2,6 +2,8 @@
 
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Core {
+
 REGISTER_TYPE(AnalyticsState);
 
 using AnalyticEventTypesUtil::Contains;
@@ -65,3 +67,5 @@ AnalyticsState::PerformAnalyticAction(const std::function<AnalyticsResult(Analyt
     }
     return result;
 }
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Core

@@ -2,6 +2,8 @@
 
 #include "analytics/hub/AnalyticsSystemBase.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Core {
+
 /// The hub: it hands each event to every back end that started, in order. The result is Ok, or else that of the last
 /// back end to say otherwise. What a back end throws reaches the caller.
 class AnalyticsState final : public Asset {
@@ -33,3 +35,5 @@ private:
 
     std::optional<Systems> activatedSystems;  ///< Absent unless initialised.
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Core

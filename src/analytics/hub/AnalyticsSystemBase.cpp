@@ -3,6 +3,8 @@
 #include "core/Strings.h"
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Core {
+
 REGISTER_TYPE(AnalyticsSystemBase);
 
 namespace {
@@ -70,3 +72,5 @@ std::optional<int> AnalyticsSystemBase::MemberNumber(const EventValue& value, st
             if (EqualIgnoringCase(*text, member.name) || ParseNumber<int>(*text) == member.value) return member.value;
     return std::nullopt;
 }
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Core

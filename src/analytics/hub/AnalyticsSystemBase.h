@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+namespace Nolbrook::GeneralAnalytics::inline Core {
+
 /// One back end of the hub. An operation that it does not override is Ok for a kind outside its mask, and throws for
 /// one inside.
 class AnalyticsSystemBase : public Asset {
@@ -64,3 +66,5 @@ private:
 
     [[noreturn]] void ThrowUnsupported(const std::string& signature) const;
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Core

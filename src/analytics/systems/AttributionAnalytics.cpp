@@ -2,6 +2,8 @@
 
 #include "engine/resources/Fields.h"
 
+using Nolbrook::GeneralAnalytics::AnalyticEventTypes;
+
 REGISTER_TYPE(AttributionAnalytics);
 
 void AttributionAnalytics::Describe(Fields<AttributionAnalytics>& fields) {

@@ -4,7 +4,7 @@
 
 /// Connects the attribution service whenever the game comes to the front, and sends it the names of custom events.
 /// Its mask may hold no other kind.
-class AttributionAnalytics final : public AnalyticsSystemBase {
+class AttributionAnalytics final : public Nolbrook::GeneralAnalytics::AnalyticsSystemBase {
 public:
     std::string AttributionApiKey;  ///< Never log it.
 

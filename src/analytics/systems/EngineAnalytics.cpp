@@ -2,6 +2,8 @@
 
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 REGISTER_TYPE(EngineAnalytics);
 
 #define PASS_ON(Name, Kind, Parameters, Arguments)                                                                     \
@@ -11,3 +13,5 @@ REGISTER_TYPE(EngineAnalytics);
     }
 ANALYTIC_OPERATIONS(PASS_ON)
 #undef PASS_ON
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

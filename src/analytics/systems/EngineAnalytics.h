@@ -2,6 +2,8 @@
 
 #include "analytics/hub/AnalyticsSystemBase.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 /// Passes every event to the standard event of the same name, unchanged, and returns the service's answer.
 class EngineAnalytics final : public AnalyticsSystemBase {
 public:
@@ -10,3 +12,5 @@ public:
 
     ANALYTIC_OPERATIONS(OVERRIDE_ANALYTIC_OPERATION)
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

@@ -4,6 +4,8 @@
 #include "core/Strings.h"
 #include "engine/resources/Fields.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 REGISTER_TYPE(SdkAnalytics);
 
 void SdkAnalytics::Describe(Fields<SdkAnalytics>& fields) {
@@ -68,3 +70,5 @@ std::string SdkAnalytics::ConcatenateSections(std::string_view deliminator, cons
         if (const EventText text = value.ToText()) sections.push_back(*text);
     return fmt::to_string(fmt::join(sections, deliminator));
 }
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

@@ -3,6 +3,8 @@
 #include "analytics/hub/AnalyticEventNames.h"
 #include "analytics/hub/AnalyticsSystemBase.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 /// Turns every event into a progression, resource, advert or design event. SdkEvent says which.
 class SdkAnalytics final : public AnalyticsSystemBase {
 public:
@@ -40,3 +42,5 @@ private:
     void SendEventData(const std::string& origin, const EventData& eventData) const;
     bool IsIgnored(const std::string& key) const;
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "core/Strings.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 std::string SdkEvent::Id(const Values& sections) const {
     std::string id = name_;
     for (const EventValue& section : sections) id += ':' + section.ToText().value_or("");
@@ -57,3 +59,5 @@ void SdkEvent::Refuse(std::string_view event, std::string_view lack) {
     Log::Warning("{} cannot be logged through the service without {}", event, lack);
     wasRefused_ = true;
 }
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

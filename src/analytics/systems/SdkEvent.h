@@ -2,6 +2,8 @@
 
 #include "analytics/systems/SdkAnalytics.h"
 
+namespace Nolbrook::GeneralAnalytics::inline Systems {
+
 /// One event on its way through SdkAnalytics. Each operation, in all of its forms, has a line here that says what the
 /// service is sent for it.
 class SdkEvent {
@@ -84,3 +86,5 @@ private:
     const EventData& data_;
     bool wasRefused_ = false;
 };
+
+}  // namespace Nolbrook::GeneralAnalytics::inline Systems

@@ -3,6 +3,8 @@
 #include "analytics/adverts/TrackingConsent.h"
 #include "engine/resources/Fields.h"
 
+using Nolbrook::GeneralAnalytics::AnalyticEventTypes;
+
 REGISTER_TYPE(SocialAnalytics);
 
 namespace {

@@ -4,7 +4,7 @@
 
 /// Starts the social service once the player's consent is known, and sends it custom events.
 /// Its mask may hold no other kind.
-class SocialAnalytics final : public AnalyticsSystemBase {
+class SocialAnalytics final : public Nolbrook::GeneralAnalytics::AnalyticsSystemBase {
 public:
     // The service has no such switch: both throw.
     bool Enabled() const override;

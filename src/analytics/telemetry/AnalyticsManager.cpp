@@ -11,6 +11,8 @@
 #include "race/racers/Player.h"
 #include "race/stages/CoinPickup.h"
 
+using Nolbrook::GeneralAnalytics::Analytics, Nolbrook::GeneralAnalytics::AnalyticsState;
+
 REGISTER_TYPE(AnalyticsManager);
 
 AnalyticsManager::EventNames AnalyticsManager::EVT_NAMES;

@@ -20,7 +20,8 @@ void Screenshot::Tick() {
 
 void Screenshot::CaptureScreenshot() const {
     const DeviceInfo& device = Device::Current().info;
-    const std::string name = fmt::format("Screenshot_{}.png", Helpers::TimeToString(Time::LocalNow(), "yyyyMMdd_HHmmss"));
+    const std::string name =
+        fmt::format("Screenshot_{}.png", Helpers::TimeToString(Time::LocalNow(), "yyyyMMdd_HHmmss"));
     const std::filesystem::path file = device.isEditor ? std::filesystem::path(name) : device.dataFolder / name;
     Log::Info("Screenshot saving to: {}", file.string());
     Rendering::Capture(sizeMultiplier).SavePng(file);

@@ -30,9 +30,13 @@ void TuningSlider::ShowValue() const {
 
 float MaxDragDistance::CurrentValue() const { return ManagersMaster::InputManager()->maxMovementDistancePercent; }
 
-void MaxDragDistance::OnSliderChanged(float value) { ManagersMaster::InputManager()->maxMovementDistancePercent = value; }
+void MaxDragDistance::OnSliderChanged(float value) {
+    ManagersMaster::InputManager()->maxMovementDistancePercent = value;
+}
 
-float ForceForwardRotationRate::CurrentValue() const { return ManagersMaster::Player->lockedForwardsMaxHorizontalMovement; }
+float ForceForwardRotationRate::CurrentValue() const {
+    return ManagersMaster::Player->lockedForwardsMaxHorizontalMovement;
+}
 
 void ForceForwardRotationRate::OnSliderChanged(float value) {
     ManagersMaster::Player->lockedForwardsMaxHorizontalMovement = value;

@@ -90,7 +90,8 @@ void PinchZoom::Pinch(Vec2 midpoint, float distance) {
 
 void PinchZoom::Pan(Vec2 screenDelta) {
     const Vec3 before = myTrans->Position();
-    myTrans->SetPosition(LimitPos(before + AlongPlane(screenDelta * (CurrentZoom() / Screen::Size().y * 2) * panSpeed)));
+    myTrans->SetPosition(
+        LimitPos(before + AlongPlane(screenDelta * (CurrentZoom() / Screen::Size().y * 2) * panSpeed)));
     panVels.Add(myTrans->Position() - before);
 }
 

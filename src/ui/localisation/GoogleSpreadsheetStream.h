@@ -24,7 +24,8 @@ public:
 
     /// The fetch is a routine of `owningScript`, and is abandoned with it. Throws without one.
     static std::shared_ptr<GoogleSpreadsheetStream> FetchSpreadsheet(std::string documentId, Component* owningScript,
-                                                                     ResultCallback onFetchEnded, std::string sheetId = "");
+                                                                     ResultCallback onFetchEnded,
+                                                                     std::string sheetId = "");
     /// Undoes a cell's quoting: "<br>" is a line break and "<c>" a comma.
     static std::string DecodeSpecialCharsFromCSV(std::string value);
 

@@ -38,7 +38,8 @@ void Loc_StringsStats::ReadFromString(std::string_view text) {
     for (const std::string_view line : LinesBelowHeader(text)) {
         if (Trim(line).empty()) continue;
         const Loc_StringsStat& row = rows.emplace_back(ReadRow(line));
-        if (!rowsById.emplace(row.iD, row).second) throw std::runtime_error(fmt::format("The id '{}' is used twice", row.iD));
+        if (!rowsById.emplace(row.iD, row).second)
+            throw std::runtime_error(fmt::format("The id '{}' is used twice", row.iD));
     }
     stats = std::move(rows);
     statsById = std::move(rowsById);

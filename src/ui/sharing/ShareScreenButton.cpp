@@ -25,8 +25,8 @@ void ShareScreenButton::Describe(Fields<ShareScreenButton>& fields) {
 void ShareScreenButton::ShareScreenshot() {
     const ServiceSettings& settings = ServiceSettings::Get();
     screenShotPath = Device::Current().info.dataFolder / screenshotName;
-    text = fmt::format("{} {}/store/apps/details?id={}", ReplaceAll(screenshotText, "{0}", "0"), settings.storeWebAddress,
-                       WebRequest::Escape(settings.applicationId));
+    text = fmt::format("{} {}/store/apps/details?id={}", ReplaceAll(screenshotText, "{0}", "0"),
+                       settings.storeWebAddress, WebRequest::Escape(settings.applicationId));
     SaveAndShare();
 }
 

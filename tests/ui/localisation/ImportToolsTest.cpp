@@ -17,7 +17,8 @@ struct ImportToolsTest : EngineTest {
     Stream Fetch(const std::string& address, const std::function<void()>& meanwhile) {
         WriteResource("Settings/Services.yaml", "spreadsheetAddress: " + address);
         std::optional<Stream> ended;
-        Stream::FetchSpreadsheet("a/b", Place("Framerate: {}").Components()[0], [&](Stream& stream, auto) { ended = stream; }, "7&8");
+        Stream::FetchSpreadsheet(
+            "a/b", Place("Framerate: {}").Components()[0], [&](Stream& stream, auto) { ended = stream; }, "7&8");
         EXPECT_TRUE(RunUntil([&] { return meanwhile(), ended.has_value(); }, 100));
         return ended.value();
     }
@@ -36,7 +37,8 @@ TEST_F(ImportToolsTest, ASheetIsFetchedByItsEscapedIds) {
 TEST_F(ImportToolsTest, AnUntrustedCertificateFailsTheFetch) {
     const UntrustedServer server("sheet", "");
     EXPECT_EQ(Fetch(server.Url(), [] { usleep(1000); }).Status, Stream::FetchResult::Failed);
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(StartsWith("Failed to communicate"), HasSubstr("certificate"))));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(StartsWith("Failed to communicate"), HasSubstr("certificate"))));
 }
 
 TEST_F(ImportToolsTest, TheGamesOwnTableReadsAsRecordsAndABrokenOneChangesNothing) {

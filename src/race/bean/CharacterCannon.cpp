@@ -21,6 +21,8 @@ void Character::EnterCannon(PlayerCannon& cannon) {
 
 Routine Character::LaunchFromCannon(Ref<PlayerCannon> cannon) {
     state = State::Cannon;
+    // Still getting up, it could not go limp for the flight, and so would never get up from the landing.
+    if (ragdollHelper->state == RagdollHelper::RagdollState::blendToAnim) ragdollHelper->Reset();
     artContainer->SetActive(false);
     co_await Seconds(kLoadingTime);
 

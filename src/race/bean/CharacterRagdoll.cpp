@@ -17,6 +17,7 @@ constexpr float kFlashTime = 0.3f;
 
 void Character::Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std::optional<Vec3> upperBodyForce) {
     if (!GameManager::shouldUpdateGame() || state == State::Dead || state == State::Podium) return;
+    if (state == State::Cannon) return;  // A shove may land after its victim has been swallowed.
 
     const bool isKnock = reason != RagdollReason::BouncePad;
     if (isKnock) {

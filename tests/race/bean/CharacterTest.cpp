@@ -225,6 +225,17 @@ TEST_F(ArenaTest, ACannonFliesABeanToItsTarget) {
     EXPECT_NEAR(bean.position.y, 0, 0.1f);
 }
 
+TEST_F(ArenaTest, ABeanThatGetsUpInACannonsMouthRunsOnAfterItsFlight) {
+    Puppet& bean = AddBean({0, 0, 0});
+    bean.Stun(true, Character::RagdollReason::Pushed, Vec3(0));
+    ASSERT_TRUE(RunUntilState(bean, State::ExitingStunned));
+    bean.EnterCannon(Place(kCannon).Get<PlayerCannon>());
+    bean.Stun(true, Character::RagdollReason::Pushed, Vec3(0));
+    EXPECT_EQ(bean.state, State::Cannon);
+    ASSERT_TRUE(RunUntilState(bean, State::Alive));
+    EXPECT_NEAR(bean.position.z, 35, 1.5f);
+}
+
 TEST_F(ArenaTest, NoMishapOutlivesItsRound) {
     Puppet& bean = AddBean({0, 0, 0});
     const std::function<SceneObject&()> hazards[] = {[&]() -> auto& { return AddObstacle(kBlade); },

@@ -1,4 +1,5 @@
 #include "player/Courses.h"
+#include "race/GameManager.h"
 #include "race/bean/Character.h"
 #include "support/Game.h"
 
@@ -14,6 +15,7 @@ TEST_P(StagesTest, AFullFieldGetsHomeInGoodTime) {
     StartAtHome();
     bool leftTheWorld = false;
     const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (GameManager::state != GameManager::State::Gameplay) return;  // The podium stands far from the course.
         for (const Ref<Character> bean : Character::activeCharacters)
             if (bean->state != Character::State::Dead)
                 leftTheWorld |= bean->position.y < -20 || std::abs(bean->position.x) > 40;

@@ -30,7 +30,9 @@ struct AdvertTest : GameTest {
 
 TEST_F(AdvertTest, AReviveClosedEarlyPaysNothing) {
     StartAtHome();
-    Play("tap Play\nuntil state EOREliminated\ntap Revive\nwait 3\nkey Escape\nwait 8");
+    Play("tap Play\nuntil state EOREliminated\ntap Revive\nwait 3\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(CanTap("Revive"));
+    Play("wait 8");
     EXPECT_EQ(GameManager::state, EOREliminated);
     EXPECT_THAT(TakeCalls("adverts"), ElementsAre("SetConsent(false)", "Initialise()", "ValidateIntegration()",
                                                   "ShowRewardedAdvert(Revive)", "Closed()"));
@@ -41,7 +43,9 @@ TEST_F(AdvertTest, AReviveClosedEarlyPaysNothing) {
 TEST_F(AdvertTest, TheStartWaitsBehindABoostAdvertEvenIfTheGameIsLeftMeanwhile) {
     StartAtHome({{"RaceNumber", 1}});
     GoToNextRound(playtest);
+    Play("wait 2");
     GameManager::OnReachedFinish();
+    Play("wait 1");
     GameManager::NextRound();
     const float usualSpeed = ManagersMaster::Player->typeSpecificSpeedMultiplier();
 

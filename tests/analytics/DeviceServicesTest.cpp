@@ -37,6 +37,7 @@ struct DeviceServicesTest : GameTest {
 
 TEST_F(DeviceServicesTest, AnEventRemindsDailyThenMakesALastCall) {
     LaunchWith();
+    ManagersMaster::Save();  // This fixes the event's start.
     const auto [start, end] = *ThemedEventManager::GetEventStartEndDate(*ThemedEventManager::FirstActiveEvent());
     ASSERT_EQ((end - start).Days(), 14);
     const auto after = [&](double days) {

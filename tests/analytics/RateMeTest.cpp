@@ -3,6 +3,7 @@
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "player/Screens.h"
 #include "progression/rewards/UI_Rewards.h"
+#include "race/GameManager.h"
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
 #include "support/UntrustedServer.h"
@@ -39,7 +40,10 @@ struct RateMeTest : GameTest {
 
 TEST_F(RateMeTest, ThePromptFollowsTheFourthWinsPrizeOnceEver) {
     InChildProcess([&] {
-        StartAtHome({{"RaceNumber", 4}});
+        StartAtHome({{"RaceNumber", 3}});
+        ClaimAPrize();
+        EXPECT_FALSE(IsOpen(PanelID::Popups));
+        GameManager::raceNumber = 4;
         ClaimAPrize();
         EXPECT_TRUE(IsShown("Enjoying Tumblewick Scurry?") && CanTap("Later"));
         ExpectLegibleInEveryLanguage();
@@ -48,6 +52,7 @@ TEST_F(RateMeTest, ThePromptFollowsTheFourthWinsPrizeOnceEver) {
         Stop();
     });
     StartAtHome();
+    GameManager::raceNumber = 4;
     ClaimAPrize();
     EXPECT_FALSE(IsOpen(PanelID::Popups));
 }

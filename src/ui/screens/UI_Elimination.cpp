@@ -89,6 +89,7 @@ void UI_Elimination::Tick() {
 
 void UI_Elimination::WatchAdToRevive() {
     if (!IsPlayerOut() || std::exchange(hasRevivedThisRound, true)) return;
+    adReviveButton->SetActive(false);  // There is no second try, so an advert closed early must not leave it up.
     AdManager::ShowRewardedAd("Revive", Revive, "Revive");
 }
 

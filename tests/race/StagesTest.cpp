@@ -17,7 +17,7 @@ TEST_P(StagesTest, AFullFieldGetsHomeInGoodTime) {
     const Subscription watch = playtest.afterFrame.Subscribe([&] {
         if (GameManager::state != GameManager::State::Gameplay) return;  // The podium stands far from the course.
         for (const Ref<Character> bean : Character::activeCharacters)
-            if (bean->state != Character::State::Dead)
+            if (bean->state != Character::State::Dead && bean->state != Character::State::Podium)
                 leftTheWorld |= bean->position.y < -20 || std::abs(bean->position.x) > 40;
     });
 

@@ -85,6 +85,17 @@ TEST_P(GauntletTest, DoesItsHarmAndNoMoreToARunnerThatNeverSwerves) {
 
 INSTANTIATE_TEST_SUITE_P(, GauntletTest, testing::ValuesIn(kHazards), testing::PrintToStringParamName());
 
+using BumperTest = ArenaTest;
+
+TEST_F(BumperTest, DoesNotKeepADazedBeanDownAtItsFoot) {
+    Place("{from: Obstacles/Bumper, at: [0, 0, 10]}");
+    Puppet& bean = AddBean({0.3f, 0, 8.84f}, {-0.1f, 1});
+    bean.successiveRagdollCount = 4;  // It is up again before a knock can carry it clear.
+    bean.timeSinceLastRagdoll = 0;
+    EXPECT_TRUE(RunUntil([&] { return bean.position.z > 12; }, 4));
+    EXPECT_LE(bean.successiveRagdollCount, 4 + 3);
+}
+
 using BoostsTest = ArenaTest;
 
 TEST_F(BoostsTest, WhateverPointsForwardBeatsRunning) {

@@ -13,7 +13,11 @@ struct Record {
 
 std::unordered_map<const Object*, Record> destroyedObjectsStackTrace;
 
-void Remember(Ref<Object> object) { destroyedObjectsStackTrace[object.Get()] = {object, CallStack::Capture()}; }
+void Remember(Ref<Object> object) {
+    // Nobody can ask about an object that has gone.
+    std::erase_if(destroyedObjectsStackTrace, [](const auto& entry) { return !entry.second.object; });
+    destroyedObjectsStackTrace[object.Get()] = {object, CallStack::Capture()};
+}
 
 std::string Recall(const Object* object) {
     const auto found = destroyedObjectsStackTrace.find(object);

@@ -9,6 +9,7 @@
 #include "foundation/countdowns/CountdownManager.h"
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "progression/inventory/InventoryManager.h"
+#include "race/effects/FeedbackEffects.h"
 #include "support/Game.h"
 #include "support/Journals.h"
 #include "ui/localisation/LocManager.h"
@@ -97,6 +98,20 @@ TEST_F(DeviceServicesTest, HapticsNeedARecentPhoneAndThePlayersLeave) {
     HapticsManager::Play(HapticTypes::Warning, 1);
     EXPECT_THAT(TakeCalls("haptics"), IsEmpty());
     EXPECT_EQ(PrefsValueHandler::GetInt("HapticsOn"), 0);
+}
+
+TEST_F(DeviceServicesTest, TheWayFromThePodiumToThePrizeIsFelt) {
+    device.info.osDescription = "Android OS 9 / API-28 (P)";
+    StartAtHome();
+    using enum FeedbackEffects::FeedbackTypes;
+    ManagersMaster::FeedbackEffectsManager()->effects = {{EORBotKilled, {}, HapticTypes::HeavyImpact},
+                                                         {RewardChestLand, {}, HapticTypes::MediumImpact},
+                                                         {RewardChestOpen, {}, HapticTypes::LightImpact},
+                                                         {OpenedReward, {}, HapticTypes::Success},
+                                                         {ProgressFill, {}, HapticTypes::Warning}};
+    Play("career 1\nwait 2");
+    EXPECT_THAT(TakeCalls("haptics"), testing::IsSupersetOf({"Play(HeavyImpact)", "Play(MediumImpact)",
+                                                             "Play(LightImpact)", "Play(Success)", "Play(Warning)"}));
 }
 
 TEST_F(DeviceServicesTest, CrashMetadataFollowsTheLifeCycleAndOutlivesAFailingCallback) {

@@ -143,6 +143,7 @@ TEST_F(SaveTest, ASaveOfALaterVersionIsNotConverted) {
 TEST_F(SaveTest, EachBadValueIsReplacedAloneWithAWarning) {
     const Prefs bad = {{"RaceNumber", -3},
                        {"Player_Level", -1},
+                       {"Difficulty", -2.0f},
                        {"PlayerCurrency_Clovers", "many"},
                        {"PlayerCurrency_EasterEggs", -5},
                        {"CosmeticAmountcostume_tux", -2},

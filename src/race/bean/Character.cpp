@@ -152,6 +152,7 @@ void Character::EnsureArtHasReset() {
 void Character::ClearMishaps() {
     currentSpeedPadMultiplier = 1;
     currentSpeedPad = nullptr;
+    isOnConveyor = false;  // A belt that goes with its stage never sees the bean leave.
     shoveState = ShoveState::NotShoving;
     forceBuildup = timeMoving = 0;
     ragdollCooldownEndTime = ragdollEndTime = fallStartTime = -1;

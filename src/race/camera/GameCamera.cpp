@@ -118,6 +118,7 @@ void GameCamera::Zoom(float fieldOfView) {
     camera->fieldOfView = MoveTowards(camera->fieldOfView, fieldOfView, fovChangeRate * Time::Delta());
 }
 
+// By rotations, not by Euler angles, which would swing the long way round wherever one passes zero.
 void GameCamera::GlideTo(const SceneObject& locator) {
     Zoom(gameFOV);
     Owner().SetPose(Lerp(Owner().Position(), locator.Position(), positionMenuSmoothing * Time::Delta()),

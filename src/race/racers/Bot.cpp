@@ -28,7 +28,10 @@ void Bot::OnCreated() {
     rightAICheck = AngleAxis(wallAvoidanceSideCheckAngle, kUp);
 }
 
-void Bot::OnActivated() { StartRoutine(KeepChoosingTargets()); }
+void Bot::OnActivated() {
+    // It is still running if only the component was switched off, as on a javelin.
+    if (!choosingTargets.IsRunning()) choosingTargets = StartRoutine(KeepChoosingTargets());
+}
 
 void Bot::SetSkills(std::span<const BotManager::SkillData> skillSet, int sublevel) {
     skills.clear();

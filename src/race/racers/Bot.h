@@ -65,6 +65,7 @@ private:
     AIPath path;
     int currentPathIndex = 1;
     Ref<Character> aggressionTarget;
+    RoutineHandle choosingTargets;
     float aggressionValue = 0;
     float difficultySpeedValue = 0, difficultyAvoidanceValue = 0;
     Quat leftAICheck = kNoRotation, rightAICheck = kNoRotation;

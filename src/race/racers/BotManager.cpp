@@ -48,6 +48,10 @@ void BotManager::Describe(Fields<BotManager>& fields) {
 
 void BotManager::Init() {
     difficulty = PrefsValueHandler::GetFloat(Consts::prefDifficulty);
+    if (difficulty < 0) {
+        Log::Warning("The stored value of \"{}\" is negative; using 0", Consts::prefDifficulty);
+        SetDifficulty(0);
+    }
     for (int i = 0; i < initialNumberOfBots; ++i) GetBotAtIndex(i);
     initialised = true;
 }

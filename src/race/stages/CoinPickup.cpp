@@ -76,6 +76,7 @@ bool CoinPickup::IsAnyoneNear() const {
 void CoinPickup::PickUpCoin(const Collider& collider) {
     ManagersMaster::FeedbackEffectsManager()->Play(FeedbackEffects::FeedbackTypes::CollectCoin);
     Player& player = *ManagersMaster::Player;
+    // A tumbling bean's limbs have bodies of their own, and collect for it all the same.
     const Character* collector = collider.Owner().FindInParents<Character>();
     if (collector == &player) {
         const int coins = static_cast<int>(std::ceil(Helpers::GetTotalCoinMultiplier() * coinValue));

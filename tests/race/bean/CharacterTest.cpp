@@ -195,14 +195,38 @@ TEST_F(ArenaTest, ObstaclesActByTheirTagAndLayer) {
 }
 
 TEST_F(ArenaTest, AShoveWinsAPlaceAndDoesNotFellTheShover) {
-    Puppet& behind = AddBean({0, 0, 0}, kAhead);
-    Puppet& ahead = AddBean({0, 0, 0.9f}, kAhead);
-    ASSERT_TRUE(RunUntilState(ahead, State::Stunned, 0.3f));
-    EXPECT_EQ(behind.shoveState, Character::ShoveState::Shoving);
-    EXPECT_FALSE(RunUntilState(behind, State::Stunned, 1.5f));
-    EXPECT_EQ(ahead.state, State::Alive);
-    EXPECT_EQ(behind.placement, 0);
-    EXPECT_THAT(behind.position.z - ahead.position.z, AllOf(Gt(2), Lt(8)));
+    Puppet &behind = AddBean({0, 0, 0}, kAhead), &ahead = AddBean({0, 0, 0.9f}, kAhead);
+    // How long the victim flies along in front of the shover depends on the push, and on the pose in which it falls.
+    for (const float push : {170, 215, 260}) {
+        for (const float aside : {0.0f, 0.1f, 0.2f, 0.4f}) {
+            SCOPED_TRACE(fmt::format("pushed with {}, from {} m aside", push, aside));
+            behind.pushVBotsLaunchForce = push;
+            ahead.spawnPosition.x = aside;
+            for (Puppet* bean : {&behind, &ahead}) bean->Reset(false, true);
+            Character::UpdateAllPlacements();
+            ASSERT_TRUE(RunUntilState(ahead, State::Stunned, 0.3f));
+            EXPECT_EQ(behind.shoveState, Character::ShoveState::Shoving);
+
+            const auto isNearToFalling = [&] {
+                return behind.forceBuildup > behind.forceBasedRagdollRequiredForce / 2;
+            };
+            EXPECT_FALSE(RunUntil(isNearToFalling, 2));
+            EXPECT_FALSE(behind.lastStun);
+            EXPECT_EQ(ahead.state, State::Alive);
+            EXPECT_EQ(behind.placement, 0);
+            EXPECT_THAT(behind.position.z - ahead.position.z, AllOf(Gt(2), Lt(8)));
+        }
+    }
+}
+
+TEST_F(ArenaTest, AFallenBeanTripsARunnerThatHasJustBumpedIntoSomething) {
+    Puppet& fallen = AddBean({0, 0, 8});
+    fallen.Stun(true, Reason::BouncePad, Vec3(0), Vec3(0));
+    fallen.ragdollEndTime = fallen.maximumRagdollDuration = 10;
+    Puppet& runner = AddBean({0, 0, 0}, kAhead);
+    ASSERT_TRUE(RunUntil([&] { return fallen.ragdollHelper->hips->Position().z - runner.position.z < 1.1f; }));
+    runner.ApplyForceBuildUp(7);
+    EXPECT_TRUE(RunUntilState(runner, State::Stunned, 0.5f));
 }
 
 TEST_F(ArenaTest, ATumblingBeanIsRankedByWhereItLies) {

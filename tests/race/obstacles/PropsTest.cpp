@@ -28,6 +28,16 @@ TEST_F(PropsTest, AConveyorCarriesBeansAndLoosePropsItsOwnWay) {
     EXPECT_GT(ball.Position().x, 1);
 }
 
+TEST_F(PropsTest, ABeanLeftOnAConveyorStartsItsNextRoundOffIt) {
+    SceneObject& belt = Place("{from: Obstacles/ConveyorAcross, at: [0, 0, 20]}");
+    Puppet& bean = AddBean({-3, 0, 15}, {0, 1});
+    ASSERT_TRUE(RunUntil([&] { return bean.isOnConveyor; }));
+    belt.SetActive(false);
+    bean.Reset(false, true);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(bean.isOnConveyor);
+}
+
 TEST_F(PropsTest, APresentGivesWayAndBurstsOnlyAgainstAWall) {
     Place("{layer: Wall, at: [0, 1, 14], BoxCollider: {size: [8, 2, 1]}}");
     const Ref<SceneObject> present = Place("{from: Obstacles/Present, at: [0, 0, 10]}");

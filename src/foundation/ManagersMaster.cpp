@@ -14,6 +14,7 @@
 #include "foundation/migrations/UpdateHandler.h"
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "progression/callouts/ActionCalloutManager.h"
+#include "progression/goals/GoalListener.h"
 #include "progression/goals/GoalManager.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/league/LeagueManager.h"
@@ -57,7 +58,7 @@ void ManagersMaster::Describe(Fields<ManagersMaster>& fields) {
 
     FIELDS(actionCalloutManager);
 
-    // TODO FIELDS(goalListener);
+    FIELDS(goalListener);
 
     FIELDS(analyticsManager, adManager, hapticsManager);
 }

@@ -22,12 +22,12 @@ void GameTest::Play(std::string_view script) {
     }
 }
 
-void GameTest::Hammer(std::string_view buttonName, float seconds) {
+void GameTest::Hammer(std::string_view buttonName, float seconds, int index) {
     ASSERT_TRUE(RunUntil([&] { return CanTap(buttonName); })) << buttonName;
-    const std::vector<Ref<Button>> buttons = TouchableButtons();
-    const Vec2 point = (*std::ranges::find_if(buttons, [&](Ref<Button> button) {
-                           return IsCalled(*button, buttonName);
-                       }))->ScreenCentre();
+    std::vector<Ref<Button>> buttons = TouchableButtons();
+    std::erase_if(buttons, [&](Ref<Button> button) { return !IsCalled(*button, buttonName); });
+    ASSERT_LT(index, std::ssize(buttons)) << buttonName;
+    const Vec2 point = buttons[index]->ScreenCentre();
 
     for (const float end = Time::Now() + seconds; Time::Now() < end;) {
         for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {

@@ -14,8 +14,8 @@ public:
     void StartAtHome(const Prefs& prefs = {});
     /// Runs lines of a playtest script (docs/playtest.md). A line that fails ends the test.
     void Play(std::string_view script);
-    /// Touches the middle of the button of this name, on every other frame, whatever comes to stand there.
-    void Hammer(std::string_view buttonName, float seconds);
+    /// Touches the middle of the (`index`th) button of this name, on every other frame, whatever comes to stand there.
+    void Hammer(std::string_view buttonName, float seconds, int index = 0);
 
     static std::vector<Ref<Text>> ShownTexts();
     /// Whether one of them reads exactly so.

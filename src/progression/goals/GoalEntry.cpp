@@ -66,13 +66,13 @@ void GoalEntry::TryRushOrSkipGoal() {
     if (!goalInst || state != States::Opening) return;
     const InstanceId goal = goalInst->instanceId;  // A claim rebuilds the panel, and this card with it.
     switch (GoalManager::SkipOrRushGoal(goal)) {
-        case SkipOrRushResult::NotEnoughCoins:
-            // The store refuses before the first win, and then the goals had better stay.
-            if (UI_Store::OpenStore(UI_Store::StoreEntryType::CameFromGoalsRushOrSkipFailure))
-                PanelManager::Instance->DisableScreen(PanelID::Goals);
-            break;
-        case SkipOrRushResult::Sucess: GoalManager::ClaimGoal(goal, true); break;
-        default: break;
+    case SkipOrRushResult::NotEnoughCoins:
+        // The store refuses before the first win, and then the goals had better stay.
+        if (UI_Store::OpenStore(UI_Store::StoreEntryType::CameFromGoalsRushOrSkipFailure))
+            PanelManager::Instance->DisableScreen(PanelID::Goals);
+        break;
+    case SkipOrRushResult::Sucess: GoalManager::ClaimGoal(goal, true); break;
+    default: break;
     }
 }
 
@@ -93,17 +93,17 @@ void GoalEntry::UpdateState() {
     if (!goalInst) return;
     const InstanceId& goal = goalInst->instanceId;
     switch (state) {
-        case States::InProgress:
-            if (GoalManager::IsGoalProgressComplete(goal)) SetState(States::CoinClaim);
-            break;
-        case States::CoinClaim:
-            if (GoalManager::GetGoalClaimLevel(goal) == ClaimedLevel::Coins) SetState(States::Opening);
-            break;
-        case States::Opening:
-            UpdateOpening();
-            if (GoalManager::CanClaimGoal(goal)) SetState(States::ChestClaim);
-            break;
-        case States::ChestClaim: break;  // Until the panel rebuilds.
+    case States::InProgress:
+        if (GoalManager::IsGoalProgressComplete(goal)) SetState(States::CoinClaim);
+        break;
+    case States::CoinClaim:
+        if (GoalManager::GetGoalClaimLevel(goal) == ClaimedLevel::Coins) SetState(States::Opening);
+        break;
+    case States::Opening:
+        UpdateOpening();
+        if (GoalManager::CanClaimGoal(goal)) SetState(States::ChestClaim);
+        break;
+    case States::ChestClaim: break;  // Until the panel rebuilds.
     }
 }
 
@@ -117,10 +117,10 @@ void GoalEntry::ShowRoots(bool shown) {
 
 void GoalEntry::EnterState() {
     switch (state) {
-        case States::InProgress: return ShowInProgress();
-        case States::CoinClaim: return ShowCoinClaim();
-        case States::Opening: return ShowOpening();
-        case States::ChestClaim: return ShowChestClaim();
+    case States::InProgress: return ShowInProgress();
+    case States::CoinClaim: return ShowCoinClaim();
+    case States::Opening: return ShowOpening();
+    case States::ChestClaim: return ShowChestClaim();
     }
 }
 

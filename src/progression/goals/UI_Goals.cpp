@@ -68,7 +68,8 @@ void UI_Goals::GoalClaimed(const InstanceId& goal, ClaimedLevel level) {
 
 Vec3 UI_Goals::ClaimPoint(const InstanceId& goal) const {
     for (const Ref<GoalEntry>& card : goals)
-        if (card && card->goalInst && card->goalInst->instanceId == goal) return card->Owner().Get<Area>().WorldCentre();
+        if (card && card->goalInst && card->goalInst->instanceId == goal)
+            return card->Owner().Get<Area>().WorldCentre();
     return Owner().Get<Area>().WorldCentre();
 }
 

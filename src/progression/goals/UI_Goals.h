@@ -11,7 +11,7 @@ class UI_Goals final : public Panel {
 public:
     static inline Ref<UI_Goals> instance;
 
-    Ref<SceneObject> goalRoot;      ///< The cards go here.
+    Ref<SceneObject> goalRoot;  ///< The cards go here.
     std::vector<Ref<GoalEntry>> goals;
 
     static void Describe(Fields<UI_Goals>& fields);

@@ -12,7 +12,7 @@ public:
 
     static inline Ref<UI_Notifs> Instance;
 
-    float notifTime = 3;  ///< Seconds of game time for which the banner stays.
+    float notifTime = 3;              ///< Seconds of game time for which the banner stays.
     Ref<SceneObject> goalNotifPanel;  ///< The banner: a GoalEntry, and an Animator with the triggers "On" and "Off".
 
     static void Describe(Fields<UI_Notifs>& fields);

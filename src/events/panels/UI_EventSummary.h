@@ -4,6 +4,6 @@
 
 class UI_EventSummary final : public Panel {
 public:
-    static void ShowEventSummaryPanel(std::function<void()> onExit) { onExit(); }  // TODO
+    static void ShowEventSummaryPanel(std::function<void()> onExit) { onExit(); }                // TODO
     static void ShowAndProgressNecessaryEntries(std::function<void()> complete) { complete(); }  // TODO
 };

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/resources/Fields.h"
 #include "race/GameManager.h"
 #include "race/bean/Arena.h"
 #include "race/obstacles/ForceMultiplier.h"
@@ -9,6 +11,34 @@
 namespace {
 
 using MoversTest = ArenaTest;
+
+/// Remembers how hard it was first hit.
+struct Struck final : Component {
+    float impulse = 0;
+
+    void OnContactEnter(const Collision& collision) override {
+        if (impulse == 0) impulse = collision.impulse;
+    }
+};
+
+REGISTER_TYPE(Struck);
+
+TEST_F(MoversTest, AHammerHitsAsHardAtThirtyAsAtAHundredAndTwentyFramesASecond) {
+    std::vector<float> impulses;
+    for (const int rate : {30, 120}) {
+        device.framesPerSecond = rate;
+        SceneObject& hammer = Place("{from: Obstacles/Hammer, at: [0, 0, 10]}");
+        SceneObject& capsule = Place(R"({at: [0, 0, 10], layer: Player, Struck: {},
+            Rigidbody: {constraints: [PositionY, Rotation]}, CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}})");
+        const Struck& struck = capsule.Get<Struck>();
+        ASSERT_TRUE(RunUntil([&] { return struck.impulse > 0; }, 5)) << rate << " frames a second";
+        impulses.push_back(struck.impulse);
+        hammer.DestroyNow();
+        capsule.DestroyNow();
+    }
+    EXPECT_GT(impulses[0], 5) << "A real knock";
+    EXPECT_NEAR(impulses[0], impulses[1], 0.2f * impulses[1]);
+}
 
 TEST_F(MoversTest, ACrusherWarnsFirstAndIsDeadlyOnlyOnItsWayDown) {
     SceneObject& crusher = Place("{from: Obstacles/Crusher, at: [0, 0, 20]}");

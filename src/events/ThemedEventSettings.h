@@ -48,17 +48,27 @@ public:
         static void Describe(Fields<EventGoals>& fields);
     };
 
+    // What one event holds of each kind: a value, or a list of them.
     using IconValue = std::vector<AssetRef<Sprite>>;
+    using LocIdValue = LocIDs;
+    using FloatValue = float;
+    using IntValue = int;
     using CurrencyData = std::vector<AssetRef<ThemedEventCurrency>>;
     using EventColourPalettes = std::vector<AssetRef<EnvironmentColorPaletteScriptable>>;
     using AudioData = std::vector<AssetRef<AudioFilesSettings>>;
     using EventStrings = std::vector<std::string>;
     using EventTemplates = std::vector<AssetRef<Template>>;
+    // Pieces of the interface, each a template with the named component on its root.
+    using EventSummaryEntryValue = AssetRef<Template>;     ///< EventSummaryEntry.
+    using EventEndSummaryEntryValue = AssetRef<Template>;  ///< EventEndSummary.
+    using EventPrizeCardEntry = AssetRef<Template>;        ///< EventRewardEntry.
+    using EventCountdownTimerEntry = AssetRef<Template>;   ///< CountdownTimerEntry.
+    using EventWhatsNewPanel = AssetRef<Template>;         ///< PopupWindowContainer.
 
     PerEvent<EventStartEndDates> eventDates;
     PerEvent<IconValue> eventIcons;
-    PerEvent<LocIDs> eventNames;
-    PerEvent<float> eventCoinMultipliers;
+    PerEvent<LocIdValue> eventNames;
+    PerEvent<FloatValue> eventCoinMultipliers;
     PerEvent<CurrencyData> eventCurrencyData;
     PerEvent<EventColourPalettes> eventPalettes;
     PerEvent<AudioData> eventAudioSettings;
@@ -69,12 +79,11 @@ public:
     PerEvent<EventTemplates> eventPodiumArtTemplates, eventMenuArtTemplates, eventStartLineTemplates;
     PerEvent<EventTemplates> eventFinishLineTemplates, eventFinishLineFXTemplates;
 
-    // Pieces of the interface, each with the named component on its root.
-    PerEvent<AssetRef<Template>> eventSummaryEntryValues;         ///< EventSummaryEntry.
-    PerEvent<AssetRef<Template>> eventEndSummaryEntryValues;      ///< EventEndSummary.
-    PerEvent<AssetRef<Template>> eventPrizeCardEntryValues;       ///< EventRewardEntry.
-    PerEvent<AssetRef<Template>> eventCountdownTimerEntryValues;  ///< CountdownTimerEntry.
-    PerEvent<AssetRef<Template>> eventWhatsNewPanelValues;        ///< PopupWindowContainer.
+    PerEvent<EventSummaryEntryValue> eventSummaryEntryValues;
+    PerEvent<EventEndSummaryEntryValue> eventEndSummaryEntryValues;
+    PerEvent<EventPrizeCardEntry> eventPrizeCardEntryValues;
+    PerEvent<EventCountdownTimerEntry> eventCountdownTimerEntryValues;
+    PerEvent<EventWhatsNewPanel> eventWhatsNewPanelValues;
 
     static void Describe(Fields<ThemedEventSettings>& fields);
 };

@@ -21,14 +21,12 @@ void UI_EventSummary::ShowEventSummaryPanel(Action onExit) {
 
 void UI_EventSummary::Show(const std::vector<ThemedEventTypes>& themes) {
     PanelManager::Instance->EnableScreen(PanelID::EventSummary);
-    RemoveCurrentEntry();
     currencyChanges = {};
     ShowThemesInternal(0, themes, RunExitOnce);
 }
 
 void UI_EventSummary::ShowAndProgressNecessaryEntries(Action complete) {
     PanelManager::Instance->EnableScreen(PanelID::EventSummary);
-    RemoveCurrentEntry();
     currencyChanges = InventoryManager::GetAndClearCurrencyChanges();
     ShowThemesInternal(0, DetermineThemesToShow(), [complete = std::move(complete)] {
         RunExitOnce();
@@ -45,7 +43,7 @@ std::vector<ThemedEventTypes> UI_EventSummary::DetermineThemesToShow() const {
 }
 
 void UI_EventSummary::ShowThemesInternal(size_t index, std::vector<ThemedEventTypes> themes, Action complete) {
-    // The last page stays while the screen leaves, and goes at the next showing.
+    hasShownAll = false;
     if (index < themes.size()) RemoveCurrentEntry();
     // A page that cannot be made is passed over, so that the player is never left on an empty screen.
     for (; index < themes.size(); ++index) {
@@ -62,6 +60,7 @@ void UI_EventSummary::ShowThemesInternal(size_t index, std::vector<ThemedEventTy
                            [this, index, themes, complete] { ShowThemesInternal(index + 1, themes, complete); });
         return;
     }
+    hasShownAll = true;
     PanelManager::Instance->DisableScreen(PanelID::EventSummary);
     if (complete) complete();
 }
@@ -69,6 +68,11 @@ void UI_EventSummary::ShowThemesInternal(size_t index, std::vector<ThemedEventTy
 void UI_EventSummary::RemoveCurrentEntry() {
     if (currentEntry) currentEntry->Owner().Destroy();
     currentEntry = nullptr;
+}
+
+void UI_EventSummary::DisablePanel() {
+    Panel::DisablePanel();
+    if (hasShownAll) RemoveCurrentEntry();
 }
 
 void UI_EventSummary::RunExitOnce() {

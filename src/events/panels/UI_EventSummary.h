@@ -29,5 +29,8 @@ public:
 private:
     void ShowThemesInternal(size_t index, std::vector<ThemedEventTypes> themes, Action complete);
     void RemoveCurrentEntry();
+    void DisablePanel() override;
     static void RunExitOnce();
+
+    bool hasShownAll = false;  ///< The last page goes with the screen, and no sooner.
 };

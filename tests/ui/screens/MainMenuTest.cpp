@@ -110,8 +110,7 @@ TEST_F(MainMenuTest, TwoFingersOnTwoButtonsOpenOneScreen) {
     EXPECT_FALSE(IsOpen(PanelID::Popups) || IsOpen(PanelID::MainMenu));
 }
 
-// TODO Enable once the event screens open.
-TEST_F(MainMenuTest, DISABLED_AtLaunchAnExpiredEventsScreensComeOneAfterAnother) {
+TEST_F(MainMenuTest, AtLaunchAnExpiredEventsScreensComeOneAfterAnother) {
     using enum PanelID;
     InChildProcess([&] {
         StartAtHome({{"RaceNumber", 3}});

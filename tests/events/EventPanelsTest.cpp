@@ -1,8 +1,10 @@
+#include "core/Files.h"
 #include "events/ThemedEventManager.h"
 #include "events/panels/EventEndSummary.h"
 #include "events/panels/EventSummaryEntry.h"
 #include "events/panels/UI_EventSummary.h"
 #include "foundation/prefs/PrefsValueHandler.h"
+#include "platform/Device.h"
 #include "player/Screens.h"
 #include "progression/inventory/InventoryManager.h"
 #include "support/Game.h"
@@ -159,6 +161,39 @@ TEST_F(EventPanelsTest, TwoEventsThatEndTogetherAreShownInTurn) {
     Play("tap NoThanks\nuntil screen MainMenu\nwait 1");
     EXPECT_THAT(EndPages(), IsEmpty());
     EXPECT_FALSE(ThemedEventManager::IsEventActive(Easter2020));
+}
+
+TEST_F(EventPanelsTest, TwoEventsRunTogetherAndEndOneAfterTheOther) {
+    std::string settings =
+        ReadWholeFile(ProgramFolder().parent_path() / "Assets/Resources/ThemedEventSettings.yaml").value();
+    const std::string off = "StPatricksDay2020:\n    canEventBeActive: false";
+    settings.replace(settings.find(off), off.size(), "StPatricksDay2020:\n    canEventBeActive: true");
+    WriteResource("ThemedEventSettings.yaml", settings);
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 3}});
+        EXPECT_THAT(ThemedEventManager::CurrentEvents(), ElementsAre(StPatricksDay2020, Easter2020));
+        PassMinutes(-3 * kMinutesInADay);  // A clock set back breaks nothing.
+        Play("tap EventTimer\nwait 2\ntap Continue\nwait 2\ntap Continue\nuntil screen MainMenu");
+        Stop();
+    });
+    PassMinutes(18 * kMinutesInADay);
+
+    std::vector<std::string> seen;  // Each page, the first time that it is at rest.
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        const auto note = [&](std::string page) {
+            if (seen.empty() || seen.back() != page) seen.push_back(std::move(page));
+        };
+        if (IsOpen(EventSummary) && Summary().currentEntry)
+            note("summary " + EnumName(Summary().currentEntry->eventType));
+        else if (IsOpen(EndEventPanel) && EndPages().size() == 1)
+            note("end " + EnumName(EndPages().front()));
+        else if (IsOpen(MainMenu) && !PanelManager::Instance->Get(MainMenu).IsHiding())
+            note("menu");
+    });
+    StartAtHome();
+    EXPECT_THAT(seen, ElementsAre("menu", "summary StPatricksDay2020", "summary Easter2020", "end StPatricksDay2020",
+                                  "end Easter2020", "menu"));
+    EXPECT_THAT(ThemedEventManager::CurrentEvents(), IsEmpty());
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ void PlayRound(Playtest& playtest) {
     Playtest::Print(result);
 }
 
+// Goes on as a player who wants to see what comes, racing whatever round is on, and stops where it is told.
+const Command onwardCommand("onward", [](Playtest& playtest, Arguments& arguments) {
+    const auto screen = arguments.Member<PanelID>();
+    AwaitGameScene(playtest);
+    Persist(playtest, [&] {
+        if (IsOpen(screen)) return true;
+        if (GameManager::state == GameManager::State::Gameplay && !IsOpen(PanelID::Pause))
+            Drive(playtest);
+        else
+            PressFirstOf(playtest, kOnward) || PressFirstOf(playtest, kRaceward);
+        return false;
+    });
+});
+
 const Command homeCommand("home", [](Playtest& playtest, Arguments&) { GoHome(playtest); });
 
 const Command careerCommand("career", [](Playtest& playtest, Arguments& arguments) {

@@ -98,6 +98,24 @@ TEST_F(EventPanelsTest, TheBarClimbsRungByRungAndHandsOverEachPrizeOnce) {
     EXPECT_TRUE(IsOpen(MainMenu));
 }
 
+TEST_F(EventPanelsTest, EveryPageReadsWellInEveryLanguageOnTheNarrowestScreen) {
+    device.size = {540, 1260};
+    StartAtHome({{"RaceNumber", 3}, {"PlayerCurrency_Coins", 99'999'999}});
+    UIManager::PanelManager()->DisableScreen(MainMenu);
+    for (const ThemedEventTypes event : {StPatricksDay2020, Easter2020}) {
+        SCOPED_TRACE(EnumName(event));
+        Summary().Show({event});
+        Play("wait 2");
+        TakeErrors();  // St Patrick's is not running, so it has no time left to show.
+        ExpectLegibleInEveryLanguage();
+        Play("tap Continue\nwait 1");
+        EndPanel().Show(event, ThemedEventManager::EventExtensionInfo{});
+        Play("wait 2");
+        ExpectLegibleInEveryLanguage();
+        Play("tap NoThanks\nwait 1");
+    }
+}
+
 TEST_F(EventPanelsTest, APageThatCannotBeMadeIsPassedOverAndTheExitRunsOnce) {
     StartAtHome({{"RaceNumber", 3}});
     UIManager::PanelManager()->DisableScreen(MainMenu);

@@ -4,12 +4,12 @@
 #include "events/palettes/ColorVariantManager.h"
 #include "events/palettes/ColourManager.h"
 #include "foundation/ManagersMaster.h"
-#include "support/SavedGame.h"
+#include "support/Game.h"
 
 namespace {
 
 using Palette = EnvironmentColorPaletteScriptable;
-using PaletteTest = SavedGameTest;
+using PaletteTest = GameTest;
 using ColorVariantTest = EngineTest;
 
 constexpr MaterialIndex kFloor{2};
@@ -17,8 +17,7 @@ constexpr MaterialIndex kFloor{2};
 Color FloorColour() { return Resources::Load<Material>("Materials/Track")->GetColor("_Color1"); }
 
 TEST_F(PaletteTest, TheRaceNumberPicksAmongAnEventsPalettesUntilItEnds) {
-    LaunchWith({{"RaceNumber", 4}});
-    RunSeconds(2);
+    StartAtHome({{"RaceNumber", 4}});
     ColourManager& colours = *ManagersMaster::ColourManager();
     EXPECT_EQ(colours.GetCurrentPalette().paletteName, "EasterMeadow");
 

@@ -107,7 +107,8 @@ TEST_F(TrainingPanelTest, ItUnlocksOnceAtItsRace) {
         ExpectLegibleInEveryLanguage();
     });
 
-    LaunchWith({{"RaceNumber", 7}});
+    // With no event to tell of, the menu comes up at once.
+    LaunchWith({{"RaceNumber", 7}, {"Easter2020_StartDate", "1:1:2020:0:0"}, {"Easter2020EventEnded", 1}});
     ASSERT_TRUE(RunUntil([] { return IsOpen(PanelID::MainMenu); }));
     EXPECT_TRUE(Training().lockedHierachy->IsActiveSelf());
     EXPECT_TRUE(RunUntil([] { return !Training().lockedHierachy->IsActiveSelf(); }, 2));

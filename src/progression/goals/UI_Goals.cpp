@@ -9,7 +9,7 @@
 #include "progression/goals/GoalManager.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/rewards/UI_Rewards.h"
-#include "ui/panels/PanelManager.h"
+#include "ui/panels/UIManager.h"
 
 REGISTER_TYPE(UI_Goals);
 
@@ -55,7 +55,7 @@ void UI_Goals::GoalClaimed(const InstanceId& goal, ClaimedLevel level) {
         InventoryManager::FlyoutCurrency(data.claimCurrency, data.currencyAmount, SpawnSpace::UI, ClaimPoint(goal),
                                          FlyoutAnim::Curved, std::nullopt, std::nullopt, GoalTypes::NONE);
         screens.DisableScreen(PanelID::Goals);
-        UI_EventSummary::ShowAndProgressNecessaryEntries(ShownEventSummaries);
+        UIManager::EventSummary()->ShowAndProgressNecessaryEntries(ShownEventSummaries);
     } else if (level == ClaimedLevel::Chest && !data.rewardId.empty()) {
         InventoryManager::AddItem(data.rewardId, 1);
         if (const auto chest = InventoryManager::OpenBundle(data.rewardId, false, 1, true)) {

@@ -137,6 +137,7 @@ TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStore
     LaunchAtTheOffer({{"PlayerCurrency_Coins", 5000}});
     EXPECT_TRUE(IsShown("3000"));
     Play("tap Extend\nwait 1");
+    EXPECT_TRUE(IsShown("Time added!"));
     EXPECT_EQ(Coins(), 2000);
     EXPECT_EQ(Stored<int>("PlayerCurrency_Coins"), 2000) << "Saved at once";
     Play("until screen MainMenu\nwait 1");

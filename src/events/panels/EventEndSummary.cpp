@@ -103,6 +103,7 @@ void EventEndSummary::OnEventExtensionButtonClicked() {
     InventoryManager::AddCurrency(CurrencyTypes::Coins, -cost, InventoryManager::UpdateCurrencyMode::Both, true);
     endEventButton->SetInteractable(false);
     eventExtensionButton->SetInteractable(false);
+    if (wouldYouLikeToExtendTxt) wouldYouLikeToExtendTxt->SetCSVLineNo(LocIDs::Event_Extended);
     StartRoutine(CountUpNewTime());
 }
 

@@ -146,8 +146,9 @@ void EventSummaryEntry::RefreshRemainingTime() {
         Log::Error("Invalid event time!");
         return;
     }
-    // An expired event waits for the player's answer at zero.
-    if (remainingDaysText) remainingDaysText->text = Helpers::TimeToDisplayString(std::max(*remaining, TimeSpan{}));
+    // An expired event waits at zero for the player's answer, as the end-of-event page shows it.
+    if (remainingDaysText)
+        remainingDaysText->text = remaining->ticks > 0 ? Helpers::TimeToDisplayString(*remaining) : "0D 0H";
 }
 
 EventSummaryEntry::CurrencyObjects* EventSummaryEntry::GetCurrencyObject(CurrencyTypes currency) {

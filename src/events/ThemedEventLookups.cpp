@@ -54,7 +54,7 @@ bool HasEventRelatedToValueExpired(const auto& storage, const auto& value) {
 
 // clang-format off
 #define DEFINE_LOOKUPS(Plural, Singular, field, Value)                                                                 \
-    std::vector<Value> Get##Plural##ForEvents(const std::vector<ThemedEventTypes>& events) {                           \
+    std::vector<Value> Get##Plural##ForEvents(std::span<const ThemedEventTypes> events) {                              \
         return GetValuesForEvents(settings->field, events);                                                            \
     }                                                                                                                  \
     std::vector<Value> Get##Plural##ForCurrentEvents() { return Get##Plural##ForEvents(CurrentEvents()); }             \

@@ -1,7 +1,7 @@
 // Every kind of per-event value has the same family of look-ups. For costumes they are:
 //
 //     GetCostumesForEvent(event)                    its list; for a ONE kind, its value or else an empty one
-//     GetCostumesForEvents(events)                  their values merged, each once
+//     GetCostumesForEvents(events)                  their values merged, each once; an array or a list
 //     GetCostumesForCurrentEvents()
 //     GetCostumesForAllEvents()
 //     IsCostumeDefinedAsEventCostume(id)            some event has it; a second argument receives which
@@ -36,7 +36,7 @@
     ONE(EventWhatsNewPanel, EventWhatsNewPanel, eventWhatsNewPanelValues, AssetRef<Template>)
 
 #define DECLARE_LOOKUPS(Plural, Singular, Value)                                                                       \
-    std::vector<Value> Get##Plural##ForEvents(const std::vector<ThemedEventTypes>& themedEvents);                      \
+    std::vector<Value> Get##Plural##ForEvents(std::span<const ThemedEventTypes> themedEvents);                         \
     std::vector<Value> Get##Plural##ForCurrentEvents();                                                                \
     std::vector<Value> Get##Plural##ForAllEvents();                                                                    \
     bool Is##Singular##DefinedAsEvent##Singular(const Value& valueToCheck);                                            \

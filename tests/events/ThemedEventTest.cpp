@@ -152,6 +152,7 @@ TEST_F(ThemedEventTest, LookUpsAndLadders) {
     EXPECT_TRUE(IsCostumeDefinedAsEventCostume("b", events));
     EXPECT_THAT(events, ElementsAre(Easter2020, Christmas2020));
     EXPECT_THAT(GetCostumesForAllEvents(), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(GetCostumesForEvents(std::array{Christmas2020, Easter2020, Christmas2020}), ElementsAre("b", "c", "a"));
     EXPECT_THAT(GetNameForAllEvents(), ElementsAre(LocIDs::None, LocIDs::Easter));
     EXPECT_EQ(GetMenuArtsForEvent(Easter2020).size(), 1u);
     EXPECT_THAT(GetCostumesForEvent(Default), IsEmpty());

@@ -174,7 +174,10 @@ TEST_F(EventPanelsTest, TwoEventsThatEndTogetherAreShownInTurn) {
     Play("wait 1");
     EXPECT_THAT(EndPages(), ElementsAre(StPatricksDay2020));
     EXPECT_FALSE(CanTap("Extend")) << "St Patrick's has no offer";
-    Play("tap NoThanks\nwait 1");
+    EventEndSummary& first = EndPanel().entryRoot->Children().front()->Get<EventEndSummary>();
+    first.OnEventEndButtonClicked();
+    first.OnEventEndButtonClicked();  // Two fingers at once answer for one event only.
+    Play("wait 1");
     EXPECT_THAT(EndPages(), ElementsAre(Easter2020));
     EXPECT_TRUE(CanTap("Extend"));
     Play("tap NoThanks\nuntil screen MainMenu\nwait 1");

@@ -123,5 +123,6 @@ Routine EventEndSummary::CountUpNewTime() {
 void EventEndSummary::OnEventEndButtonClicked() { Report(PanelExitType::EventEnded); }
 
 void EventEndSummary::Report(PanelExitType exitType) {
-    if (onPanelExited) onPanelExited(*this, exitType);
+    // Once for each SetData: a second press must not answer for the next event too.
+    if (const OnPanelExitedDelegate exited = std::exchange(onPanelExited, {})) exited(*this, exitType);
 }

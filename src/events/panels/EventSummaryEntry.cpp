@@ -63,7 +63,8 @@ void EventSummaryEntry::Show(ThemedEventTypes themedEvent, InventoryManager::Cur
 }
 
 void EventSummaryEntry::Close() {
-    if (closeAction) closeAction();
+    // Once: a second press must not skip the next page.
+    if (const std::function<void()> action = std::exchange(closeAction, {})) action();
 }
 
 void EventSummaryEntry::RefreshCurrencyData(InventoryManager::CurrencyChanges& changes) {

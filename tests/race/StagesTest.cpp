@@ -1,6 +1,4 @@
 #include "player/Courses.h"
-#include "race/GameManager.h"
-#include "race/bean/Character.h"
 #include "support/Game.h"
 
 #include <nlohmann/json.hpp>
@@ -13,14 +11,6 @@ struct StagesTest : GameTest, testing::WithParamInterface<int> {};
 
 TEST_P(StagesTest, AFullFieldGetsHomeInGoodTime) {
     StartAtHome();
-    bool leftTheWorld = false;
-    const Subscription watch = playtest.afterFrame.Subscribe([&] {
-        if (GameManager::state != GameManager::State::Gameplay) return;  // The podium stands far from the course.
-        for (const Ref<Character> bean : Character::activeCharacters)
-            if (bean->state != Character::State::Dead && bean->state != Character::State::Podium)
-                leftTheWorld |= bean->position.y < -20 || std::abs(bean->position.x) > 40;
-    });
-
     const std::vector<Course> courses = AllCourses(playtest);
     int raced = 0, withStuns = 0;
     float botsInView = 0;
@@ -32,7 +22,7 @@ TEST_P(StagesTest, AFullFieldGetsHomeInGoodTime) {
         EXPECT_GT(result["seconds"], 13);
         EXPECT_LT(result["seconds"], 35);
         EXPECT_LT(result["longestStall"], 8);
-        EXPECT_FALSE(std::exchange(leftTheWorld, false));
+        EXPECT_EQ(result["escapes"], 0);
         withStuns += result["stuns"] > 0;
         botsInView += result["botsInView"].get<float>();
     }

@@ -22,11 +22,12 @@ constexpr float kSecondsBetweenShots = 3;
 Json Summarise(const std::string& stage, const RoundWatch& watch) {
     const RoundWatch::Racer& player = watch.OfPlayer();
     float bestBot = kTimeLimit, longestStall = 0, secondsInView = 0;
-    int stuns = 0, deaths = 0;
+    int stuns = 0, deaths = 0, escapes = 0;
     for (const RoundWatch::Racer& racer : watch.racers) {
         longestStall = std::max(longestStall, racer.longestStall);
         stuns += racer.stuns;
         deaths += racer.deaths;
+        escapes += racer.leftTheWorld;
         if (&racer == &player) continue;
         bestBot = std::min(bestBot, racer.finishSeconds.value_or(kTimeLimit));
         secondsInView += racer.secondsInView;
@@ -38,6 +39,7 @@ Json Summarise(const std::string& stage, const RoundWatch& watch) {
             {"stuns", stuns},
             {"deaths", deaths},
             {"longestStall", Rounded(longestStall)},
+            {"escapes", escapes},
             {"botsInView", Rounded(secondsInView / playerSeconds)},
             {"placement", player.bean->placement},
             {"lead", Rounded(bestBot - playerSeconds)},

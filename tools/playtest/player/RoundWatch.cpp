@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "race/GameManager.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void RoundWatch::Observe(Racer& racer) const {
         racer.deaths += bean.state == Character::State::Dead;
     }
     if (bean.hasFinished) racer.finishSeconds = Seconds();
+    // Once the round is decided, the loser stands in the tin, far from the course.
+    racer.leftTheWorld |= GameManager::state == GameManager::State::Gameplay && bean.state != Character::State::Dead &&
+                          (bean.position.y < -20 || std::abs(bean.position.x) > 40);
     if (!OfPlayer().finishSeconds && IsInView(bean)) racer.secondsInView += Time::Delta();
 
     if (std::abs(bean.position.z - racer.stallZ) > 1) {

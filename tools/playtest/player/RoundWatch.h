@@ -12,8 +12,9 @@ public:
         int stuns = 0;
         int deaths = 0;
         std::optional<float> finishSeconds;
-        float longestStall = 0;   ///< Seconds on its feet, or flat on its back, without gaining a metre.
-        float secondsInView = 0;  ///< While both it and the player were racing.
+        float longestStall = 0;     ///< Seconds on its feet, or flat on its back, without gaining a metre.
+        float secondsInView = 0;    ///< While both it and the player were racing.
+        bool leftTheWorld = false;  ///< Went far off the course without dying.
 
         float stallStart = 0;
         float stallZ = 0;

@@ -6,8 +6,10 @@
 #include "core/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "race/GameManager.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <sys/resource.h>
@@ -35,6 +37,12 @@ double PeakMiB() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+double ResidentMiB() {
+    constexpr int kResidentField = 1;
+    const std::string pages = ReadWholeFile("/proc/self/statm").value();
+    return ParseNumber<double>(Split(Trim(pages), ' ').at(kResidentField)).value() * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
 std::vector<Course> BusiestCourses(Playtest& playtest) {
@@ -99,6 +107,18 @@ const Command benchCommand("bench", [](Playtest& playtest, Arguments&) {
         result["peakMiB"] = Rounded(PeakMiB());
     }
     Playtest::Print(result);
+});
+
+// What a leak would make grow.
+const Command memoryCommand("memory", [](Playtest&, Arguments&) {
+    int objects = 0, sceneObjects = 0;
+    for (const detail::ObjectSlot& slot : detail::objectSlots)
+        if (slot.object) ++objects, sceneObjects += dynamic_cast<const SceneObject*>(slot.object) != nullptr;
+    Playtest::Print({{"objects", objects},
+                     {"sceneObjects", sceneObjects},
+                     {"heapMiB", Rounded(mallinfo2().uordblks / double(1 << 20))},
+                     {"residentMiB", Rounded(ResidentMiB())},
+                     {"peakMiB", Rounded(PeakMiB())}});
 });
 
 }  // namespace

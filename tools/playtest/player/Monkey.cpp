@@ -7,6 +7,10 @@
 #include "engine/Application.h"
 #include "engine/canvas/Button.h"
 #include "engine/input/Screen.h"
+#include "race/GameManager.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
 
 namespace {
 
@@ -29,6 +33,8 @@ public:
             {12, &Monkey::Dawdle},      {2, &Monkey::LeaveTheGame},  {2, &Monkey::Type},
             {1, &Monkey::SetTheClock},  {1, &Monkey::FindHome},
         };
+        // Mostly it plays the round that it is in, or it would see nothing beyond the first one.
+        if (IsRacing() && dice_.Value() < 0.92f) return Race();
         int roll = dice_.Range(0, 100);
         for (const auto& [weight, act] : kHabits)
             if ((roll -= weight) < 0) return (this->*act)();
@@ -72,19 +78,20 @@ private:
         playtest_.Touch(Up, to);
     }
 
+    static bool IsRacing() { return GameManager::state == GameManager::State::Gameplay && !IsOpen(PanelID::Pause); }
+
     void Race() {
-        const auto isRacing = [] {
-            return GameManager::state == GameManager::State::Gameplay && !IsOpen(PanelID::Pause);
-        };
         Driver driver(playtest_);
-        for (const float end = Time::RealNow() + dice_.Range(1.0f, 90.0f); isRacing() && Time::RealNow() < end;
+        for (const float end = Time::RealNow() + dice_.Range(1.0f, 30.0f); IsRacing() && Time::RealNow() < end;
              playtest_.RunFrame())
             driver.Steer();
     }
 
+    // A paused game gets frames, but plays none of them, however long the player is away.
     void LeaveTheGame() {
         playtest_.SetPaused(true);
         if (dice_.Value() < 0.5f) SetTheClock();
+        playtest_.Wait(dice_.Range(0.0f, 3.0f));
         playtest_.SetPaused(false);
     }
 
@@ -103,14 +110,43 @@ private:
     RandomStream dice_;
 };
 
+/// Where the monkey went, to show that it went far.
+class Travels {
+public:
+    explicit Travels(Playtest& playtest)
+        : firstRace_(GameManager::raceNumber), everyFrame_(playtest.afterFrame.Subscribe([this] { Look(); })) {}
+
+    Json Summary() const {
+        Json screens = Json::array();
+        for (const PanelID screen : screens_) screens.push_back(EnumName(screen));
+        return {{"rounds", rounds_}, {"racesWon", GameManager::raceNumber - firstRace_}, {"screens", screens}};
+    }
+
+private:
+    void Look() {
+        for (const PanelID screen : OpenScreens()) screens_.insert(screen);
+        if (std::exchange(lastState_, GameManager::state) != GameManager::state &&
+            GameManager::state == GameManager::State::Gameplay)
+            ++rounds_;
+    }
+
+    const int firstRace_;
+    int rounds_ = 0;
+    std::set<PanelID> screens_;
+    GameManager::State lastState_ = GameManager::state;
+    Subscription everyFrame_;
+};
+
 const Command monkeyCommand("monkey", [](Playtest& playtest, Arguments& arguments) {
     AwaitGameScene(playtest);
     const Invariants invariants(playtest);
+    const Travels travels(playtest);
     playtest.playsOnAfterQuit = true;
     Monkey monkey(playtest);
     for (const float end = Time::RealNow() + arguments.Number(); Time::RealNow() < end; playtest.RunFrame())
         monkey.DoSomething();
     GoHome(playtest);
+    Playtest::Print(travels.Summary());
 });
 
 }  // namespace

@@ -8,7 +8,12 @@
 /// A component adds itself in OnActivated, and drops out by itself once it is no longer live.
 template <class T> class LiveList {
 public:
-    void Add(T& component) { added_.push_back({component.Order(), component}); }
+    void Add(T& component) {
+        // Newcomers wait for a pass, which may be long in coming: a list that is only drawn waits for as long as
+        // nothing is drawn. Those that have left meanwhile make way before the waiting room grows.
+        if (added_.size() == added_.capacity()) std::erase_if(added_, &Entry::HasLeft);
+        added_.push_back({component.Order(), component});
+    }
     bool HasNewcomers() const { return !added_.empty(); }
 
     /// `visit` may do anything to the scene. Components added meanwhile wait for the next pass.
@@ -28,6 +33,8 @@ private:
     struct Entry {
         int64_t order;
         Ref<T> component;
+
+        static bool HasLeft(const Entry& entry) { return !entry.component || !entry.component->IsLive(); }
     };
     struct Pass {
         int& depth;
@@ -36,8 +43,7 @@ private:
     };
 
     void Tidy() {
-        if (std::exchange(hasDropouts_, false))
-            std::erase_if(entries_, [](const Entry& entry) { return !entry.component || !entry.component->IsLive(); });
+        if (std::exchange(hasDropouts_, false)) std::erase_if(entries_, &Entry::HasLeft);
         if (added_.empty()) return;
 
         const auto earlier = [](const Entry& a, const Entry& b) { return a.order < b.order; };

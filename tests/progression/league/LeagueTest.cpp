@@ -1,12 +1,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Scene.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Screens.h"
+#include "progression/inventory/InventoryManager.h"
 #include "progression/league/LeagueManager.h"
 #include "progression/league/LeagueProgressBar.h"
 #include "progression/league/LeagueProgressRewardEntry.h"
+#include "progression/training/UpgradeButton.h"
+#include "progression/training/UpgradeManager.h"
 #include "support/Game.h"
 #include "ui/screens/Bean3DUI.h"
+
+#include <numeric>
 
 namespace {
 
@@ -17,6 +23,26 @@ struct LeagueTest : GameTest {
         for (const Ref<LeagueProgressRewardEntry>& node : LeagueProgressBar::instance->rewardEntries)
             races += node->levelText->text + (node->anim->IsInState("OnIdle_Active") ? "* " : " ");
         return races;
+    }
+
+    static int Coins() { return InventoryManager::GetActualCurrency(CurrencyTypes::Coins); }
+
+    static int ItemsOwned() {
+        return std::ranges::count_if(InventoryManager::costumeData->GetAllItems(),
+                                     [](const Cosmetic* item) { return item->isOwned && !item->IsBundle(); });
+    }
+
+    /// The prices of what the player could buy with coins now, the next sublevel of training among them.
+    static std::vector<int> PricesOnOffer() {
+        std::vector<int> prices;
+        for (const Cosmetic* item : InventoryManager::costumeData->GetAllItems())
+            if (!item->isOwned && item->unlockType == UnlockTypes::IAP) prices.push_back(item->price);
+        const bool canTrain =
+            GameManager::raceNumber >= Scene::FindAll<UpgradeButton>().at(0)->raceNumberToUnlockTraining;
+        for (int sublevel = UpgradeManager::GetTotalPurchasedSublevels("Player");
+             canTrain && sublevel < UpgradeManager::GetMaxSublevelTotal(); ++sublevel)
+            prices.push_back(UpgradeManager::GetSublevelCost(sublevel));
+        return prices;
     }
 
     static std::vector<int> ObstaclesOnShow() {
@@ -50,6 +76,44 @@ TEST_F(LeagueTest, AWinRollsTheBarOnAndBringsTheNextObstacle) {
     EXPECT_FALSE(metTheMenuEarly);
     EXPECT_EQ(Bar(), "2 3* 4 5 ");
     EXPECT_EQ(ObstaclesOnShow(), std::vector{2});
+}
+
+// A player who never spends: each win is paid on the bar, brings something new at least every second race, and
+// leaves coins something to buy.
+TEST_F(LeagueTest, ThirtyWinsInARowArePaidOnTheBarOnTheWayHome) {
+    StartAtHome();
+    int prizesShown = 0;
+    bool wasShown = false, metTheMenuEarly = false;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        const bool isShown = IsOpen(PanelID::Rewards);
+        if (isShown && !wasShown) {
+            ++prizesShown;
+            EXPECT_FALSE(LeagueProgressBar::instance->IsDoneFilling()) << "A prize that the bar did not give";
+        }
+        wasShown = isShown;
+        metTheMenuEarly |= IsOpen(PanelID::MainMenu) && !LeagueProgressBar::instance->IsDoneFilling();
+    });
+
+    int lastNews = 0;
+    for (int race = 1; race <= 30; ++race) {
+        SCOPED_TRACE(fmt::format("race {}", race));
+        const int coins = Coins(), items = ItemsOwned();
+        prizesShown = 0;
+        Play("career 1");
+
+        ASSERT_EQ(GameManager::raceNumber, race);
+        EXPECT_EQ(prizesShown, 1);
+        EXPECT_FALSE(metTheMenuEarly);
+        EXPECT_EQ(Bar(), fmt::format("{} {}* {} {} ", race, race + 1, race + 2, race + 3));
+        EXPECT_GT(Coins(), coins);
+        if (ItemsOwned() > items) lastNews = race;
+        EXPECT_LE(race - lastNews, 1) << "Nothing new for two races";
+
+        const std::vector<int> prices = PricesOnOffer();
+        ASSERT_FALSE(prices.empty());
+        EXPECT_LE(std::ranges::min(prices), Coins()) << "Nothing to buy";
+        EXPECT_GT(std::reduce(prices.begin(), prices.end(), 0LL), Coins()) << "Coins to spare after buying it all";
+    }
 }
 
 TEST_F(LeagueTest, TheBarCopesWithResultsThatHaveBeenCleared) {

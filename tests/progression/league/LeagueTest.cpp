@@ -2,6 +2,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ManagersMaster.h"
+#include "player/Career.h"
+#include "player/Driver.h"
 #include "player/Screens.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/league/LeagueManager.h"
@@ -114,6 +116,29 @@ TEST_F(LeagueTest, ThirtyWinsInARowArePaidOnTheBarOnTheWayHome) {
         EXPECT_LE(std::ranges::min(prices), Coins()) << "Nothing to buy";
         EXPECT_GT(std::reduce(prices.begin(), prices.end(), 0LL), Coins()) << "Coins to spare after buying it all";
     }
+}
+
+TEST_F(LeagueTest, APrizeOnTheBarIsPaidOnceHoweverFastTheTaps) {
+    StartAtHome({{"RaceNumber", 1}});
+    while (GameManager::raceNumber == 1) {
+        GoToNextRound(playtest);
+        Drive(playtest);
+    }
+    for (int glances = 0; !IsOpen(PanelID::Rewards); ++glances) {
+        ASSERT_LT(glances, 240) << "The prize never came";
+        for (const char* onward : {"Continue", "Next"})
+            if (CanTap(onward)) Tap(playtest, onward);
+        RunSeconds(0.25f);
+    }
+
+    const int coins = Coins(), items = ItemsOwned();
+    Hammer("Open", 4);
+    Hammer("Collect", 1);
+    Play("home");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(InventoryManager::GetVisualCurrency(CurrencyTypes::Coins), coins);
+    EXPECT_EQ(ItemsOwned(), items);
+    EXPECT_EQ(Bar(), "2 3* 4 5 ");
 }
 
 TEST_F(LeagueTest, TheBarCopesWithResultsThatHaveBeenCleared) {

@@ -55,9 +55,18 @@ void GameTest::ExpectLegibleTexts() {
 }
 
 void GameTest::ExpectLegibleInEveryLanguage() {
+    // The widest screen and the narrowest: 4:3 and 21:9.
+    constexpr glm::ivec2 kShapes[] = {{810, 1080}, {540, 1260}};
+    const glm::ivec2 size = device.size;
     for (const LocLanguages language : EnumValues<LocLanguages>()) {
         LocManager::instance->SetLanguage(language);
-        RunFrames(1);
-        ExpectLegibleTexts();
+        for (const glm::ivec2 shape : kShapes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), shape.x, shape.y));
+            device.size = shape;
+            RunFrames(2);
+            ExpectLegibleTexts();
+        }
     }
+    device.size = size;
+    RunFrames(2);
 }

@@ -22,5 +22,6 @@ public:
     static bool IsShown(std::string_view text);
     /// None of them overflows or lacks a glyph.
     static void ExpectLegibleTexts();
+    /// In every language, at both ends of the shapes that a phone may have.
     void ExpectLegibleInEveryLanguage();
 };

@@ -1,5 +1,7 @@
+#include "engine/resources/Template.h"
 #include "player/Courses.h"
 #include "support/Game.h"
+#include "ui/screens/Bean3DUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,5 +33,29 @@ TEST_P(StagesTest, AFullFieldGetsHomeInGoodTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, StagesTest, testing::Range(0, kShares));
+
+/// Whether the template, or any that it is built from, is an obstacle whose name begins the given one.
+bool Holds(const Template& stage, const std::string& obstacle) {
+    return std::ranges::any_of(stage.Nested(), [&](const AssetRef<Template>& part) {
+        const std::string_view path = part->resourcePath;
+        return (path.starts_with("Obstacles/") && obstacle.starts_with(path.substr(path.find('/') + 1))) ||
+               Holds(*part, obstacle);
+    });
+}
+
+using StageOrderTest = GameTest;
+
+TEST_F(StageOrderTest, EachObstacleFirstComesInTheRaceThatTheMenuAnnounces) {
+    StartAtHome();
+    const std::vector<Course> courses = AllCourses(playtest);
+    const std::span upcoming(Bean3DUI::instance->upcomingObstacles);
+    for (const auto& [art, unlockLevel] : upcoming.first(upcoming.size() - 1)) {  // The last is the trophy.
+        const std::string& obstacle = art->name;
+        const auto first = std::ranges::find_if(
+            courses, [&](const Course& course) { return Holds(*Resources::Load<Template>(course.stage), obstacle); });
+        ASSERT_NE(first, courses.end()) << obstacle << " is in no stage";
+        EXPECT_EQ(first->race, unlockLevel) << obstacle << " first comes in " << first->stage;
+    }
+}
 
 }  // namespace

@@ -36,9 +36,15 @@ TEST_F(CalloutTest, EveryReportedFeatCountsOnceAndPays) {
                                  CollectCoins, WinConsecutiveTrack, CompleteTrack, WinFirstPlace, WinConsecutiveRace,
                                  CompleteRace, OpenTimedVault, TrainingLevel}) {
         const int before = Coins();
+        const size_t texts = ShownTexts().size();
         Callouts().RequestActionCallout(feat, feat == CollectCoins ? 1 : 0);
         EXPECT_EQ(Callouts().GetActionStats(feat).sessionSuccessesCount, 1) << EnumName(feat);
         EXPECT_GT(Coins(), before) << EnumName(feat);
+        // Coins come in crowds, a streak of tracks comes with the track, and chests and training have screens of
+        // their own: these pay without a word.
+        const bool isQuiet =
+            feat == CollectCoins || feat == WinConsecutiveTrack || feat == OpenTimedVault || feat == TrainingLevel;
+        EXPECT_EQ(ShownTexts().size(), texts + (isQuiet ? 0 : 1)) << EnumName(feat);
     }
     const int before = Coins();
     Callouts().RequestActionCallout(UsedBooster);

@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Bindings.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Career.h"
@@ -134,6 +135,18 @@ TEST_F(Race, OnceTheRoundIsDecidedNobodyIsEliminatedAndTheMenuGetsItsCameraBack)
 
     GameManager::ReturnToMenu(false);
     EXPECT_TRUE(GameCamera::instance->IsEnabled());
+}
+
+TEST_F(Race, ARevivedRoundHasItsFinishBuiltAgain) {
+    StartRacing();
+    const std::vector<Ref<Rigidbody>>& blocks = Stage().finishLine->blocks;
+    std::vector<Vec3> built;
+    for (const Ref<Rigidbody> block : blocks) built.push_back(block->Owner().Position());
+    Play("until state EOREliminated");
+    ASSERT_GT(glm::distance(blocks[0]->Owner().Position(), built[0]), 1) << "The bots burst the blocks";
+
+    Play("tap Revive\nwait 5\ntap Close\nuntil state Countdown\nwait 1");
+    for (size_t i = 0; i < blocks.size(); ++i) EXPECT_LT(glm::distance(blocks[i]->Owner().Position(), built[i]), 0.05f);
 }
 
 TEST_F(Race, LateButtonsAndRewardsDoNothingInTheWrongState) {

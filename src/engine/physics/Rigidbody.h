@@ -47,6 +47,8 @@ public:
     /// A kinematic body is moved by the game alone. Either switch leaves it at rest.
     void SetKinematic(bool kinematic);
     void SetFrozen(Freeze axes, bool frozen);
+    /// Stops the body where its object stands now: whatever it was doing before, it does not carry on.
+    void ComeToRest();
 
     /// For a kinematic body, the speed at which its object is being moved.
     Vec3 Velocity() const { return kinematic_ ? track_.Speed().linear : motion_.linear; }
@@ -72,7 +74,6 @@ private:
 
     bool IsDynamic() const { return IsLive() && !kinematic_; }
     const Rigidbody& Outermost() const;
-    void ComeToRest();
     void AdoptOutsideMove();
     void PrepareStep(float progress);
     void Accelerate();

@@ -18,8 +18,23 @@ void FinishLine::Describe(Fields<FinishLine>& fields) {
            onFinishPFX, onFinishPFXForEventTheme, botCanTriggerFinishPFX);
 }
 
+void FinishLine::OnCreated() {
+    for (const Ref<Rigidbody> block : blocks)
+        builtBlocks.push_back({block, block->Owner().LocalPosition(), block->Owner().LocalRotation()});
+}
+
 void FinishLine::ResetRace() {
     if (Owner().IsActiveInHierarchy()) ShowEffects(false);
+    if (std::exchange(hasBeenBroken, false)) Rebuild();
+}
+
+void FinishLine::Rebuild() {
+    for (const auto& [block, position, rotation] : builtBlocks) {
+        if (!block) continue;
+        block->Owner().SetLocalPosition(position);
+        block->Owner().SetLocalRotation(rotation);
+        block->ComeToRest();
+    }
 }
 
 void FinishLine::OnZoneEnter(Collider& other) {

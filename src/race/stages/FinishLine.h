@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Math.h"
 #include "engine/scene/Component.h"
 
 class Character;
@@ -24,9 +25,10 @@ public:
 
     static void Describe(Fields<FinishLine>& fields);
 
-    /// Hides the effects. Broken blocks stay broken.
+    /// Hides the effects, and builds the blocks up again: a replayed round gets a whole finish to burst.
     void ResetRace();
 
+    void OnCreated() override;
     void OnActivated() override { instance = this; }
     void OnZoneEnter(Collider& other) override;
 
@@ -35,7 +37,16 @@ private:
     void ShowEffects(bool shown);
     void Judge(const Character& racer);
 
+    void Rebuild();
+
+    struct BuiltBlock {
+        Ref<Rigidbody> block;
+        Vec3 position;
+        Quat rotation;  ///< Local, as the stage was built.
+    };
+
     bool hasBeenBroken = false;
+    std::vector<BuiltBlock> builtBlocks;
 };
 
 /// Shows the round's number over the finish until the player gets there.

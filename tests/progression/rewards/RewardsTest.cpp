@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "player/Screens.h"
 #include "progression/inventory/InventoryManager.h"
@@ -11,6 +12,8 @@
 #include "support/Game.h"
 #include "ui/localisation/UILocLabelBase.h"
 #include "ui/screens/Bean3DUI.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -70,6 +73,18 @@ TEST_F(RewardsTest, AChestThatWasWaitedForPaysOnceHoweverFastTheTaps) {
     EXPECT_EQ(Shards(), shards + 1);
     EXPECT_GE(Coins(), 200);
     EXPECT_LT(Coins(), 400);
+}
+
+TEST_F(RewardsTest, TheMenuShowsTheChestThatWillBeReadyFirst) {
+    StartWith(0);
+    Play("clock 225\ntap Chests\ntap OpenChest\ntap Open");
+    AwaitButtons();
+    Play("tap Collect\nhome");
+
+    const ChestsButton& summary = *ChestsButton::instance;
+    EXPECT_FALSE(summary.notifierContainer->IsActiveSelf());
+    EXPECT_EQ(summary.chestImage->sprite, GetCosmeticData("chest_rare")->icon);
+    EXPECT_THAT(summary.timerText->text, testing::MatchesRegex("1[45]m [0-9]+s"));
 }
 
 TEST_F(RewardsTest, AChestIsBoughtAndReopenedUntilTheCoinsRunOut) {

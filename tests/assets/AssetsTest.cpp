@@ -14,6 +14,7 @@
 #include "foundation/countdowns/CountdownManager.h"
 #include "progression/goals/GoalManager.h"
 #include "progression/inventory/InventoryManager.h"
+#include "progression/league/LeagueManager.h"
 #include "progression/rewards/RewardManager.h"
 #include "progression/training/UpgradeManager.h"
 #include "race/bean/Character.h"
@@ -26,7 +27,7 @@
 namespace {
 
 using InventoryManager::costumeData, InventoryManager::GetCosmeticData;
-using testing::AllOf, testing::Contains, testing::Each, testing::Gt, testing::IsEmpty, testing::Truly;
+using testing::AllOf, testing::Contains, testing::Each, testing::Gt, testing::IsEmpty, testing::Not, testing::Truly;
 
 struct AssetsTest : SavedGameTest {
     AssetsTest() { LaunchWith(); }
@@ -146,6 +147,10 @@ TEST_F(AssetsTest, EverythingIsSizedForFiveRacers) {
     EXPECT_GE(ManagersMaster::BotManager()->skills.size(), 4u);
     EXPECT_EQ(InventoryManager::currencySettings->placementCoins.size(), 5u);
     for (const Ref<UI_Matchmaking> lobby : Scene::FindAll<UI_Matchmaking>()) EXPECT_EQ(lobby->playersRequired, 5);
+}
+
+TEST_F(AssetsTest, EveryLeagueHasRaces) {
+    EXPECT_THAT(ManagersMaster::LeagueManager()->racesPerLeague, AllOf(Not(IsEmpty()), Each(Gt(0))));
 }
 
 TEST_F(AssetsTest, ChestsWaitAndAdvertLocksClearThemselves) {

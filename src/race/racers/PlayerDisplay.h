@@ -21,6 +21,7 @@ public:
     Ref<PlayerTrail> trail;
 
     int lastPlacement = 0;
+    float lift = 0;  ///< Metres by which the tag rises over those in front of it.
 
     static void Describe(Fields<PlayerDisplay>& fields);
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/widgets/SuperButton.h"
 
@@ -38,6 +39,22 @@ const Command buttonsCommand("buttons", [](Playtest&, Arguments&) {
 
 const Command shotCommand("shot",
                           [](Playtest&, Arguments& arguments) { Rendering::Capture().SavePng(arguments.Rest()); });
+
+// Saves a frame every so often, whatever the following commands do, so that motion and the screens in between can be
+// looked at. Game time paces it, so a pause stops it.
+Subscription film;
+const Command filmCommand("film", [](Playtest& playtest, Arguments& arguments) {
+    const std::string_view folder = arguments.Word();
+    if (folder == "off") return film.reset();
+    const float secondsBetween = arguments.IsEmpty() ? 0.5f : arguments.Number();
+    std::filesystem::create_directories(folder);
+    film = playtest.afterFrame.Subscribe(
+        [folder = std::filesystem::path(folder), secondsBetween, next = 0.0f, taken = 0]() mutable {
+            if (Time::Now() < next) return;
+            next = Time::Now() + secondsBetween;
+            Rendering::Capture().SavePng(folder / fmt::format("{:05}.png", taken++));
+        });
+});
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/resources/Template.h"
+#include "engine/scene/Scene.h"
 #include "events/ThemedEventManager.h"
 #include "events/dressing/HandleDisplayedAssetsForThemedEvent.h"
 #include "support/SavedGame.h"
@@ -76,6 +77,46 @@ TEST_F(DressingTest, PlacesTheRunningEventsTemplatesOnceAndTakesThemAwayWhenItEn
     late.FindChild("Spot")->SetActive(true);
     EXPECT_TRUE(Copies(late).empty()) << "Nothing is placed for an event that has ended";
     EXPECT_TRUE(late.FindChild("Plain")->IsActiveSelf());
+}
+
+// Where each kind of dressing stands in the real scenes, and the ordinary object that it replaces.
+struct Spot {
+    std::string_view scene, dressing, ordinary;
+};
+constexpr Spot kSpots[] = {
+    {"Course/Stage", "StartDressing", "Start"},
+    {"Course/Finish", "Line/Dressing", "Line/Gantry"},
+    {"Course/Finish", "Line/EventConfetti", "Line/Confetti/LeftConfetti"},
+    {"UI/Race/Podium", "Dressing", "Stand"},
+};
+
+TEST_F(DressingTest, TheScenesWearTheRunningEventsDressingAndTheirOwnWithoutOne) {
+    LaunchWith();
+    std::vector<SceneObject*> scenes;
+    for (const Spot& spot : kSpots) {
+        scenes.push_back(&Resources::Load<Template>(spot.scene)->Place());
+        scenes.back()->FindChild(spot.dressing)->SetActive(true);  // The finish's effect waits for a winner.
+    }
+    std::vector<Ref<Dressing>> menu;
+    for (const Ref<Dressing> dressing : Scene::FindAll<Dressing>())
+        if (dressing->objectSelectionType == Dressing::ObjectSelectionType::MenuArt) menu.push_back(dressing);
+    ASSERT_EQ(menu.size(), 1);
+
+    const auto expectDressed = [&](bool dressed) {
+        for (size_t i = 0; i < std::size(kSpots); ++i) {
+            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].dressing)->Children().size(), dressed) << kSpots[i].dressing;
+            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].ordinary)->IsActiveSelf(), !dressed) << kSpots[i].ordinary;
+        }
+        EXPECT_EQ(menu[0]->Owner().Children().size(), dressed);
+    };
+    expectDressed(true);
+
+    EndEaster();
+    RunFrames(1);
+    expectDressed(false);
+
+    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(StPatricksDay2020, true));
+    expectDressed(true);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "events/ThemedEventManager.h"
+#include "events/dressing/HandleDisplayedAssetsForThemedEvent.h"
 #include "events/palettes/ColourManager.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Screens.h"
@@ -21,8 +22,8 @@ constexpr double kMinutesInADay = 24 * 60;
 const std::set<std::string> kEventPalettes = {"EasterMorning", "EasterMeadow", "EasterChocolate",
                                               "Shamrock",      "PotOfGold",    "Ceilidh"};
 
-// An event seen from the course: its goal of coins turns the coins into its own, its palettes paint the stage, and
-// once it has gone both are the ordinary ones again.
+// An event seen from the menu and the course: its goal of coins turns the coins into its own, its palettes paint the
+// stage, its dressing stands in the menu and on the course, and once it has gone all are the ordinary ones again.
 struct EventLifeTest : GameTest {
     /// The models of the coins that are on the course and shown now.
     static std::set<std::string> ShownCoinModels() {
@@ -35,6 +36,15 @@ struct EventLifeTest : GameTest {
         return models;
     }
 
+    /// The spots of the scenes on show that wear an event's dressing.
+    static int DressedSpots() {
+        int dressed = 0;
+        for (const ::Ref<HandleDisplayedAssetsForThemedEvent>& spot :
+             Scene::FindAll<HandleDisplayedAssetsForThemedEvent>())
+            dressed += spot->Owner().IsActiveInHierarchy() && !spot->Owner().Children().empty();
+        return dressed;
+    }
+
     static std::string StagePalette() { return ManagersMaster::ColourManager()->GetCurrentPalette().paletteName; }
 
     /// The value of the goal that the rotation shows first.
@@ -42,20 +52,29 @@ struct EventLifeTest : GameTest {
         return GoalManager::GetGoalInstance(GoalManager::GetGoalInSlot(rotation, 0))->value;
     }
 
-    /// Plays one race from the menu, looking at the course once the racers are off.
-    void RaceOnce(std::set<std::string>& coins, std::string& palette) {
+    struct Look {
+        std::set<std::string> coins;
+        std::string palette;
+        int dressedInMenu = 0, dressedOnCourse = 0;
+    };
+
+    /// Plays one race from the menu, looking at the menu and at the course once the racers are off.
+    Look RaceOnce() {
+        Look look{.dressedInMenu = DressedSpots()};
         Play("tap Play\nuntil state Gameplay\nwait 1");
-        coins = ShownCoinModels();
-        palette = StagePalette();
+        look.coins = ShownCoinModels();
+        look.palette = StagePalette();
+        look.dressedOnCourse = DressedSpots();
         Play("career 1");
+        return look;
     }
 
-    static void SetBothEventsRunning(GameTest& test) {
+    void SetBothEventsRunning() {
         std::string settings =
             ReadWholeFile(ProgramFolder().parent_path() / "Assets/Resources/ThemedEventSettings.yaml").value();
         const std::string off = "StPatricksDay2020:\n    canEventBeActive: false";
         settings.replace(settings.find(off), off.size(), "StPatricksDay2020:\n    canEventBeActive: true");
-        test.WriteResource("ThemedEventSettings.yaml", settings);
+        WriteResource("ThemedEventSettings.yaml", settings);
     }
 };
 
@@ -63,11 +82,11 @@ TEST_F(EventLifeTest, EggsOnTheCourseOutlastARelaunchAndTheOrdinaryCourseReturns
     InChildProcess([&] {
         StartAtHome({{"RaceNumber", 3}});
         Play("tap Goals\nwait 1\nhome");  // A goal progresses only once the player has seen it.
-        std::set<std::string> coins;
-        std::string palette;
-        RaceOnce(coins, palette);
-        EXPECT_THAT(coins, ElementsAre("Models/Course/EggCoin"));
-        EXPECT_THAT(kEventPalettes, Contains(palette));
+        const Look look = RaceOnce();
+        EXPECT_THAT(look.coins, ElementsAre("Models/Course/EggCoin"));
+        EXPECT_THAT(kEventPalettes, Contains(look.palette));
+        EXPECT_GT(look.dressedInMenu, 0);
+        EXPECT_GT(look.dressedOnCourse, 0);
         EXPECT_GT(FirstGoalValue(GoalRotations::Easter2020), 0) << "No egg was picked up";
         Stop();
     });
@@ -75,6 +94,7 @@ TEST_F(EventLifeTest, EggsOnTheCourseOutlastARelaunchAndTheOrdinaryCourseReturns
         StartAtHome();
         EXPECT_TRUE(ThemedEventManager::IsEventActive(Easter2020));
         EXPECT_GT(FirstGoalValue(GoalRotations::Easter2020), 0) << "The eggs picked up were lost with the launch";
+        EXPECT_GT(DressedSpots(), 0);
         Stop();
     });
 
@@ -82,25 +102,24 @@ TEST_F(EventLifeTest, EggsOnTheCourseOutlastARelaunchAndTheOrdinaryCourseReturns
     PassMinutes(15 * kMinutesInADay);
     StartAtHome();
     EXPECT_FALSE(ThemedEventManager::IsAnEventCurrentlyActive());
-    std::set<std::string> coins;
-    std::string palette;
-    RaceOnce(coins, palette);
-    EXPECT_THAT(coins, ElementsAre("Models/Course/Coin"));
-    EXPECT_THAT(kEventPalettes, Not(Contains(palette)));
+    const Look look = RaceOnce();
+    EXPECT_THAT(look.coins, ElementsAre("Models/Course/Coin"));
+    EXPECT_THAT(kEventPalettes, Not(Contains(look.palette)));
+    EXPECT_EQ(look.dressedInMenu, 0);
+    EXPECT_EQ(look.dressedOnCourse, 0);
     EXPECT_FALSE(CanTap("EventTimer"));
 }
 
 TEST_F(EventLifeTest, TwoEventsAtOnceGiveWayToTheOrdinaryCourseAndAClockSetBackChangesNothing) {
-    SetBothEventsRunning(*this);
+    SetBothEventsRunning();
     InChildProcess([&] {
         StartAtHome({{"RaceNumber", 3}});
         ASSERT_THAT(ThemedEventManager::CurrentEvents(), ElementsAre(StPatricksDay2020, Easter2020));
         Play("tap Goals\nwait 1\nhome");
-        std::set<std::string> coins;
-        std::string palette;
-        RaceOnce(coins, palette);
-        EXPECT_THAT(coins, ElementsAre(AnyOf("Models/Course/EggCoin", "Models/Course/CloverCoin")));
-        EXPECT_THAT(kEventPalettes, Contains(palette));
+        const Look look = RaceOnce();
+        EXPECT_THAT(look.coins, ElementsAre(AnyOf("Models/Course/EggCoin", "Models/Course/CloverCoin")));
+        EXPECT_THAT(kEventPalettes, Contains(look.palette));
+        EXPECT_GT(look.dressedOnCourse, 0);
 
         // Back a week: both keep their end dates, and nothing is offered or ended.
         const std::optional<DateTime> easterEnd = ThemedEventManager::GetEventEndDate(Easter2020);
@@ -115,11 +134,11 @@ TEST_F(EventLifeTest, TwoEventsAtOnceGiveWayToTheOrdinaryCourseAndAClockSetBackC
     PassMinutes(15 * kMinutesInADay);
     StartAtHome();  // Both offers are declined, one after the other.
     EXPECT_THAT(ThemedEventManager::CurrentEvents(), IsEmpty());
-    std::set<std::string> coins;
-    std::string palette;
-    RaceOnce(coins, palette);
-    EXPECT_THAT(coins, ElementsAre("Models/Course/Coin"));
-    EXPECT_THAT(kEventPalettes, Not(Contains(palette)));
+    const Look look = RaceOnce();
+    EXPECT_THAT(look.coins, ElementsAre("Models/Course/Coin"));
+    EXPECT_THAT(kEventPalettes, Not(Contains(look.palette)));
+    EXPECT_EQ(look.dressedInMenu, 0);
+    EXPECT_EQ(look.dressedOnCourse, 0);
 }
 
 }  // namespace

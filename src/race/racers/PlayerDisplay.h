@@ -21,7 +21,7 @@ public:
     Ref<PlayerTrail> trail;
 
     int lastPlacement = 0;
-    float lift = 0;  ///< Metres by which the tag rises over those in front of it.
+    Vec3 offset{0};  ///< From over its racer, to keep it on the screen and clear of the tags in front of it.
 
     static void Describe(Fields<PlayerDisplay>& fields);
 

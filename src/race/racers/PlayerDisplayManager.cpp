@@ -1,6 +1,8 @@
 #include "race/racers/PlayerDisplayManager.h"
 
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Fields.h"
 #include "engine/resources/Template.h"
@@ -19,9 +21,10 @@ REGISTER_TYPE(PlayerDisplayManager);
 
 namespace {
 
-constexpr float kLiftSpeed = 4;               // Metres a second at which a tag rises or settles.
-constexpr float kLineWidthPerLetter = 0.36f;  // The width of a letter of a tag, in lines of it.
-constexpr int kMostLinesLifted = 3;
+constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag moves aside or settles.
+constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of the screen.
+constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
+constexpr int kMostLinesLifted = 4;
 
 Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
 
@@ -38,8 +41,7 @@ void Toggle(PlayerDisplay& display, bool shown) {
 }  // namespace
 
 void PlayerDisplayManager::Describe(Fields<PlayerDisplayManager>& fields) {
-    FIELDS(displayTemplate, behindDisplayDistance, forwardsDisplayDistance, botNames, forwardsDistanceForPodium,
-           tagLineHeight);
+    FIELDS(displayTemplate, behindDisplayDistance, forwardsDisplayDistance, botNames, forwardsDistanceForPodium);
 }
 
 void PlayerDisplayManager::Init() {
@@ -108,51 +110,61 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
                                       bot.z <= player.z + forwardsDisplayDistance);
         followed.emplace_back(otherDisplays[i].Get(), bot);
     }
-    const std::vector<float> lifts = LiftsClearOfEachOther(followed);
+    const std::vector<Vec3> offsets = OffsetsClearOfEachOther(followed);
     for (int i = 0; i < std::ssize(followed); ++i) {
         PlayerDisplay& display = *followed[i].first;
-        display.lift = forceUpdatePosition ? lifts[i] : MoveTowards(display.lift, lifts[i], kLiftSpeed * Time::Delta());
-        display.Owner().SetPosition(followed[i].second + Vec3(0, display.lift, 0));
+        display.offset =
+            forceUpdatePosition ? offsets[i] : MoveTowards(display.offset, offsets[i], kOffsetSpeed * Time::Delta());
+        display.Owner().SetPosition(followed[i].second + display.offset);
     }
 }
 
-// Beans in a bunch would have their tags written over each other. The tag nearest the camera stays where it is, and
-// each one behind it rises, a line at a time, until it is clear of those in front.
-std::vector<float>
-PlayerDisplayManager::LiftsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const {
-    std::vector<float> lifts(followed.size(), 0.0f);
+// A tag by the side of the screen slides in to be read whole. Beans in a bunch would have their tags written over each
+// other: the tag nearest the camera stays where it is, and each one behind it rises, a line at a time, until it is
+// clear of those in front and of the crowns and crosses over them.
+std::vector<Vec3>
+PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const {
+    std::vector<Vec3> offsets(followed.size(), Vec3(0));
     const Camera* camera = Camera::Main();
-    if (!camera) return lifts;
+    if (!camera) return offsets;
+    const float screenWidth = static_cast<float>(Screen::Size().x);
 
-    struct Box {
+    struct Box {  // In screen pixels, bar lineMetres.
         int index;
-        Vec3 centre;  // In screen pixels, with the depth.
-        Vec2 halfSize;
+        float depth, x, halfWidth, bottom, top, line, lineMetres;
     };
     std::vector<Box> boxes;
     for (int i = 0; i < std::ssize(followed); ++i) {
         const PlayerDisplay& display = *followed[i].first;
-        if (!display.ui->IsActiveInHierarchy()) continue;
+        const Area* caption = display.name->Owner().Parent()->Find<Area>();
+        if (!display.ui->IsActiveInHierarchy() || !caption || caption->LocalRect().IsEmpty()) continue;
         const Vec3 tag = followed[i].second + display.ui->LocalPosition();
         const Vec3 centre = camera->WorldToScreen(tag);
         if (centre.z <= 0) continue;
-        const float lineHeight = camera->WorldToScreen(tag + Vec3(0, tagLineHeight, 0)).y - centre.y;
-        const int letters = static_cast<int>(display.name->text.size()) + 2;
-        boxes.push_back({i, centre, Vec2(lineHeight * kLineWidthPerLetter * letters / 2, lineHeight / 2)});
+        const float pixelsPerMetre = camera->WorldToScreen(tag + Vec3(0, 1, 0)).y - centre.y;
+        const Vec2 size = caption->LocalRect().Size() * display.ui->WorldScale().y * pixelsPerMetre;
+        const float edge = kScreenMargin + size.x / 2;
+        const float x = edge < screenWidth / 2 ? std::clamp(centre.x, edge, screenWidth - edge) : centre.x;
+        offsets[i] = camera->Owner().Right() * ((x - centre.x) / pixelsPerMetre);
+        const bool isMarked = display.crown->IsActiveInHierarchy() || display.eliminationCross->IsActiveInHierarchy();
+        boxes.push_back({i, centre.z, x, size.x / 2, centre.y - size.y / 2,
+                         centre.y + size.y * (isMarked ? kMarkedLines - 0.5f : 0.5f), size.y,
+                         caption->LocalRect().Size().y * display.ui->WorldScale().y});
     }
-    std::ranges::sort(boxes, {}, [](const Box& box) { return box.centre.z; });
+    std::ranges::sort(boxes, {}, &Box::depth);
 
     for (int placed = 0; placed < std::ssize(boxes); ++placed) {
         Box& box = boxes[placed];
-        for (int lines = 0; lines < kMostLinesLifted; ++lines) {
-            const auto overlaps = [&](const Box& other) {
-                return std::abs(other.centre.x - box.centre.x) < other.halfSize.x + box.halfSize.x &&
-                       std::abs(other.centre.y - box.centre.y) < other.halfSize.y + box.halfSize.y;
-            };
-            if (std::none_of(boxes.begin(), boxes.begin() + placed, overlaps)) break;
-            lifts[box.index] += tagLineHeight;
-            box.centre.y += box.halfSize.y * 2;
+        const auto overlaps = [&](const Box& other) {
+            return std::abs(other.x - box.x) < other.halfWidth + box.halfWidth && box.bottom < other.top &&
+                   other.bottom < box.top;
+        };
+        for (int lines = 0; lines < kMostLinesLifted && std::any_of(boxes.begin(), boxes.begin() + placed, overlaps);
+             ++lines) {
+            offsets[box.index].y += box.lineMetres;
+            box.bottom += box.line;
+            box.top += box.line;
         }
     }
-    return lifts;
+    return offsets;
 }

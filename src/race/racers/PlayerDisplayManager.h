@@ -15,7 +15,6 @@ public:
     float forwardsDisplayDistance = 0;  ///< ...to this far ahead.
     std::vector<std::string> botNames;
     float forwardsDistanceForPodium = 5;
-    float tagLineHeight = 0.42f;  ///< Metres that one line of a tag takes up.
 
     Ref<PlayerDisplay> playerDisplay;
     std::vector<Ref<PlayerDisplay>> otherDisplays;  ///< By bot index.
@@ -42,6 +41,6 @@ public:
 
 private:
     void FollowRacers(bool forceUpdatePosition);
-    /// Metres by which to raise each tag, given with where its racer is.
-    std::vector<float> LiftsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const;
+    /// How far to move each tag from over its racer, given with where that racer is.
+    std::vector<Vec3> OffsetsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const;
 };

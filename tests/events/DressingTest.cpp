@@ -79,14 +79,16 @@ TEST_F(DressingTest, PlacesTheRunningEventsTemplatesOnceAndTakesThemAwayWhenItEn
     EXPECT_TRUE(late.FindChild("Plain")->IsActiveSelf());
 }
 
-// Where each kind of dressing stands in the real scenes, and the ordinary object that it replaces.
+// Where each kind of dressing stands in the real scenes, and the ordinary object that Easter replaces. St Patrick's
+// replaces only the finish's confetti, whose bursts can fly together.
 struct Spot {
     std::string_view scene, dressing, ordinary;
+    bool stPatricksReplaces = false;
 };
 constexpr Spot kSpots[] = {
     {"Course/Stage", "StartDressing", "Start"},
     {"Course/Finish", "Line/Dressing", "Line/Gantry"},
-    {"Course/Finish", "Line/EventConfetti", "Line/Confetti/LeftConfetti"},
+    {"Course/Finish", "Line/EventConfetti", "Line/Confetti/LeftConfetti", true},
     {"UI/Race/Podium", "Dressing", "Stand"},
 };
 
@@ -102,21 +104,27 @@ TEST_F(DressingTest, TheScenesWearTheRunningEventsDressingAndTheirOwnWithoutOne)
         if (dressing->objectSelectionType == Dressing::ObjectSelectionType::MenuArt) menu.push_back(dressing);
     ASSERT_EQ(menu.size(), 1);
 
-    const auto expectDressed = [&](bool dressed) {
+    const auto expectDressed = [&](size_t copies, bool easter, bool stPatricks) {
         for (size_t i = 0; i < std::size(kSpots); ++i) {
-            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].dressing)->Children().size(), dressed) << kSpots[i].dressing;
-            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].ordinary)->IsActiveSelf(), !dressed) << kSpots[i].ordinary;
+            const bool replaced = easter || (stPatricks && kSpots[i].stPatricksReplaces);
+            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].dressing)->Children().size(), copies) << kSpots[i].dressing;
+            EXPECT_EQ(scenes[i]->FindChild(kSpots[i].ordinary)->IsActiveSelf(), !replaced) << kSpots[i].ordinary;
         }
-        EXPECT_EQ(menu[0]->Owner().Children().size(), dressed);
+        EXPECT_EQ(menu[0]->Owner().Children().size(), copies);
     };
-    expectDressed(true);
+    expectDressed(1, true, false);
+
+    // St Patrick's only adds to the scenes, so that it can run beside Easter.
+    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(StPatricksDay2020, true));
+    expectDressed(2, true, true);
 
     EndEaster();
     RunFrames(1);
-    expectDressed(false);
+    expectDressed(1, false, true);
 
-    ASSERT_TRUE(ThemedEventManager::ScheduleStartNewEvent(StPatricksDay2020, true));
-    expectDressed(true);
+    ASSERT_TRUE(ThemedEventManager::ScheduleEndActiveEvent(StPatricksDay2020, false));
+    RunFrames(1);
+    expectDressed(0, false, false);
 }
 
 }  // namespace

@@ -151,3 +151,7 @@ Picture Rendering::Capture(const Camera& camera, glm::ivec2 size) {
 }
 
 const Rendering::Statistics& Rendering::LastStatistics() { return Gl::statistics; }
+
+void Rendering::Finish() {
+    if (Device::Current().DrawsFrames()) glFinish();
+}

@@ -29,4 +29,8 @@ Picture Capture(const Camera& camera, glm::ivec2 size);
 
 const Statistics& LastStatistics();
 
+/// Waits until the graphics driver has drawn all that it was given, which a software one may still be doing on
+/// threads of its own after a frame seems done.
+void Finish();
+
 }  // namespace Rendering

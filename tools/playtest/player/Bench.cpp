@@ -11,7 +11,6 @@
 
 #include <malloc.h>
 #include <nlohmann/json.hpp>
-#include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -55,17 +54,18 @@ std::vector<Course> BusiestCourses(Playtest& playtest) {
     std::vector<Course> busiest;
     for (const auto& [size, course] : bySize)
         if (busiest.size() < kStagesRaced) busiest.push_back(course);
+    for (const Course& course : busiest) Log::Info("bench races {}", course.stage);
     return busiest;
 }
 
 struct Measures {
     std::vector<double> cpuSeconds;  ///< Of each frame, over all threads.
+    double totalCpuSeconds = 0;      ///< Of all frames, with what other threads did for them meanwhile.
     Rendering::Statistics busiest;
-
-    double Total() const { return std::accumulate(cpuSeconds.begin(), cpuSeconds.end(), 0.0); }
 };
 
-/// The driver's own thinking is not counted.
+/// The driver's own thinking is not counted. A software renderer's threads may still be drawing a frame while the
+/// next one begins or the driver thinks, so the total is taken over the whole round, less the driver's thread time.
 Measures Race(Playtest& playtest, std::span<const Course> courses, bool draws) {
     Measures measures;
     for (const Course& course : courses) {
@@ -73,15 +73,21 @@ Measures Race(Playtest& playtest, std::span<const Course> courses, bool draws) {
         StartRoundOn(playtest, course);
         playtest.device.drawsFrames = draws;
         Driver driver(playtest);
+        double driving = 0;
+        const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         while (GameManager::state == GameManager::State::Gameplay &&
                Time::Now() < GameManager::stateStartTime + kLongestRound) {
+            const double thinking = Seconds(CLOCK_THREAD_CPUTIME_ID);
             driver.Steer();
+            driving += Seconds(CLOCK_THREAD_CPUTIME_ID) - thinking;
             const double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             playtest.RunFrame();
             measures.cpuSeconds.push_back(Seconds(CLOCK_PROCESS_CPUTIME_ID) - before);
             measures.busiest.drawCalls = std::max(measures.busiest.drawCalls, Rendering::LastStatistics().drawCalls);
             measures.busiest.triangles = std::max(measures.busiest.triangles, Rendering::LastStatistics().triangles);
         }
+        Rendering::Finish();
+        measures.totalCpuSeconds += Seconds(CLOCK_PROCESS_CPUTIME_ID) - start - driving;
     }
     std::ranges::sort(measures.cpuSeconds);
     return measures;
@@ -96,12 +102,12 @@ const Command benchCommand("bench", [](Playtest& playtest, Arguments&) {
     const std::vector<Course> courses = BusiestCourses(playtest);
     const Measures logic = Race(playtest, courses, false);
     result["gameSecondsPerCpuSecond"] =
-        Rounded(logic.cpuSeconds.size() / logic.Total() / playtest.device.framesPerSecond);
+        Rounded(logic.cpuSeconds.size() / logic.totalCpuSeconds / playtest.device.framesPerSecond);
     result["worstLogicMs"] = Rounded(logic.cpuSeconds.at(logic.cpuSeconds.size() * 999 / 1000) * 1000);
 
     if (draws) {
         const Measures drawn = Race(playtest, courses, true);
-        result["cpuMsPerFrame"] = Rounded(drawn.Total() / drawn.cpuSeconds.size() * 1000);
+        result["cpuMsPerFrame"] = Rounded(drawn.totalCpuSeconds / drawn.cpuSeconds.size() * 1000);
         result["drawCalls"] = drawn.busiest.drawCalls;
         result["triangles"] = drawn.busiest.triangles;
         result["peakMiB"] = Rounded(PeakMiB());

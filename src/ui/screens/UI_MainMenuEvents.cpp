@@ -8,6 +8,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/popups/PopupMessageBase.h"
 #include "ui/screens/UI_MainMenu.h"
+#include "ui/widgets/SuperButton.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ Routine UI_MainMenu::ShowEndOfEvent(ThemedEventTypes event, ExtensionOffer exten
 
 Routine UI_MainMenu::MakeWayForEventScreen() {
     co_await Until([this] { return IsSplashGone() && IsPanelActive() && !anim().IsInState(offTransitionName); });
+    // A press still in flight on the menu would open its own screen over the event's once it lands.
+    for (const Ref<SuperButton> button : Owner().FindAllInChildren<SuperButton>()) button->CancelPress();
     const bool isStillArriving = anim().IsInState(onTransitionName);
     PanelManager::Instance->DisableScreen(PanelID::MainMenu);
     // The hiding clip starts from the whole menu, which would flash up between two event screens.

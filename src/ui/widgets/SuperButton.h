@@ -46,6 +46,8 @@ public:
     /// Presses it as a finger does.
     void OnClick();
     void OnAnimComplete();
+    /// Drops a press in flight, which then never acts, and puts the button back at rest.
+    void CancelPress();
     /// Sets `interactable`, and looks the part.
     void SetInteractable(bool value);
     void RefreshInteractable(bool value);
@@ -58,7 +60,6 @@ public:
 private:
     Routine PlayPress();
     void ShowPress(float progress);
-    void CancelPress();
 
     float animSpeed = 0;
     std::optional<Vec3> origScale;

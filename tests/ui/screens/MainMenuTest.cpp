@@ -3,6 +3,7 @@
 #include "engine/canvas/TextInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
+#include "events/ThemedEventManager.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Screens.h"
 #include "race/racers/Player.h"
@@ -127,6 +128,33 @@ TEST_F(MainMenuTest, AtLaunchAnExpiredEventsScreensComeOneAfterAnother) {
     });
     StartAtHome();
     EXPECT_THAT(seen, testing::ElementsAre(MainMenu, EventSummary, MainMenu, EndEventPanel, MainMenu));
+}
+
+// The end of the event comes while a tap that would take the player from the menu to the store is still being
+// pressed. The event's page takes the menu's place, and the store must not open over it.
+TEST_F(MainMenuTest, AnEventsEndDropsAPressInFlightOnTheMenu) {
+    using enum PanelID;
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 3}});
+        Stop();
+    });
+    PassMinutes(14 * 24 * 60 - 5);
+    StartAtHome();
+    PassMinutes(10);
+
+    std::vector<PanelID> seen;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        for (const PanelID id : {Store, EndEventPanel})
+            if (IsOpen(id) && (seen.empty() || seen.back() != id)) seen.push_back(id);
+    });
+    const Vec2 chests(UI_MainMenu::instance->Owner().FindChild("Chests")->Get<Area>().WorldCentre());
+    for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {
+        playtest.Touch(kind, chests);
+        RunFrames(1);
+    }
+    ThemedEventManager::ScheduleEndActiveEvent(ThemedEventTypes::Easter2020, true);
+    Play("wait 3\nhome");
+    EXPECT_THAT(seen, testing::ElementsAre(EndEventPanel));
 }
 
 TEST_F(MainMenuTest, MenuAndSettingsFitInEveryLanguageOnTheNarrowestScreen) {

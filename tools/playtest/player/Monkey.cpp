@@ -3,6 +3,8 @@
 #include "Driver.h"
 #include "Invariants.h"
 #include "Screens.h"
+#include "core/EnumNames.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "engine/Application.h"
 #include "engine/canvas/Button.h"
@@ -25,27 +27,48 @@ public:
     void DoSomething() {
         struct Habit {
             int weight;
+            std::string_view name;
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {34, &Monkey::TapAButton},  {8, &Monkey::TapTwoButtons}, {8, &Monkey::TapAnywhere},
-            {6, &Monkey::DragAnywhere}, {20, &Monkey::Race},         {6, &Monkey::GoBack},
-            {12, &Monkey::Dawdle},      {2, &Monkey::LeaveTheGame},  {2, &Monkey::Type},
-            {1, &Monkey::SetTheClock},  {1, &Monkey::FindHome},
+            {34, "taps a button", &Monkey::TapAButton},
+            {8, "taps two buttons", &Monkey::TapTwoButtons},
+            {8, "taps anywhere", &Monkey::TapAnywhere},
+            {6, "drags", &Monkey::DragAnywhere},
+            {20, "races", &Monkey::Race},
+            {6, "goes back", &Monkey::GoBack},
+            {12, "dawdles", &Monkey::Dawdle},
+            {2, "leaves the game", &Monkey::LeaveTheGame},
+            {2, "types", &Monkey::Type},
+            {1, "sets the clock", &Monkey::SetTheClock},
+            {1, "goes home", &Monkey::FindHome},
         };
         // Mostly it plays the round that it is in, or it would see nothing beyond the first one.
         if (IsRacing() && dice_.Value() < 0.92f) return Race();
         int roll = dice_.Range(0, 100);
-        for (const auto& [weight, act] : kHabits)
-            if ((roll -= weight) < 0) return (this->*act)();
+        for (const auto& [weight, name, act] : kHabits)
+            if ((roll -= weight) < 0) {
+                // What it did, to retrace the steps to a fault.
+                Log::Info("The monkey {} on {}", name, fmt::join(OpenScreenNames(), " and "));
+                return (this->*act)();
+            }
     }
 
 private:
     Vec2 AnyPoint() { return Vec2{dice_.Value(), dice_.Value()} * Vec2(Screen::Size()); }
 
+    static std::vector<std::string> OpenScreenNames() {
+        std::vector<std::string> names;
+        for (const PanelID screen : OpenScreens()) names.push_back(EnumName(screen));
+        return names;
+    }
+
     Vec2 AnyButton() {
         const std::vector<Ref<Button>> buttons = TouchableButtons();
-        return buttons.empty() ? AnyPoint() : dice_.Pick(buttons)->ScreenCentre();
+        if (buttons.empty()) return AnyPoint();
+        const Button& button = *dice_.Pick(buttons);
+        Log::Info("The monkey picks {}", button.Owner().Path());
+        return button.ScreenCentre();
     }
 
     void TapAt(std::initializer_list<Vec2> points) {

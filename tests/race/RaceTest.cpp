@@ -1,5 +1,8 @@
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Bindings.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Career.h"
@@ -196,6 +199,40 @@ TEST_F(Race, TheGridPaysNoOvertakeAndAFallEndsTheAirTime) {
 TEST_F(Race, ATagShowsANameAsItWasTyped) {
     StartRacing({{"Name", "<u>A</u>"}});
     EXPECT_EQ(ManagersMaster::PlayerDisplayManager()->playerDisplay->name->Lines().at(0).size(), 8u);
+}
+
+// Where a tag's caption is drawn on the screen, from the corners of its rectangle.
+Rect OnScreen(const PlayerDisplay& display) {
+    const SceneObject& caption = *display.name->Owner().Parent();
+    const Rect local = caption.Get<Area>().LocalRect();
+    Rect screen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec3 world(caption.WorldMatrix() * Vec4(corner, 0, 1));
+        const Vec2 point(Camera::Main()->WorldToScreen(world));
+        screen = {glm::min(screen.min, point), glm::max(screen.max, point)};
+    }
+    return screen;
+}
+
+TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
+    StartRacing();
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const float seconds : {0.5f, 1.0f, 3.0f}) {  // A tag takes a moment to move aside.
+        playtest.Wait(seconds);
+        const PlayerDisplayManager& tags = *ManagersMaster::PlayerDisplayManager();
+        std::vector<Ref<PlayerDisplay>> shown{tags.playerDisplay};
+        std::ranges::copy_if(tags.otherDisplays, std::back_inserter(shown),
+                             [](const Ref<PlayerDisplay> tag) { return tag->ui->IsActiveInHierarchy(); });
+        for (int i = 0; i < std::ssize(shown); ++i) {
+            const Rect rect = OnScreen(*shown[i]);
+            EXPECT_EQ(rect.Intersection(screen), rect)
+                << shown[i]->name->text << " after a wait of " << seconds << " s";
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(rect.Overlaps(OnScreen(*shown[j])))
+                    << shown[i]->name->text << " and " << shown[j]->name->text << " after a wait of " << seconds
+                    << " s";
+        }
+    }
 }
 
 TEST_F(Race, BotsEaseOffOnlyAfterLossesThatAreNoFurtherThanBefore) {

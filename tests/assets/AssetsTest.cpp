@@ -20,6 +20,7 @@
 #include "race/bean/Character.h"
 #include "race/racers/BotManager.h"
 #include "support/SavedGame.h"
+#include "ui/currency/FlyoutManager.h"
 #include "ui/screens/UI_Matchmaking.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +28,8 @@
 namespace {
 
 using InventoryManager::costumeData, InventoryManager::GetCosmeticData;
-using testing::AllOf, testing::Contains, testing::Each, testing::Gt, testing::IsEmpty, testing::Not, testing::Truly;
+using testing::AllOf, testing::Contains, testing::Each, testing::Field, testing::Gt, testing::IsEmpty, testing::Not,
+    testing::Truly;
 
 struct AssetsTest : SavedGameTest {
     AssetsTest() { LaunchWith(); }
@@ -210,6 +212,9 @@ TEST_F(AssetsTest, EventsPayCoinsAndTheirGoalsReachTheTopOfTheirLadders) {
             EXPECT_EQ(std::ranges::adjacent_find(ladder->rewards, std::greater_equal(), &ValueRewardPair::amount),
                       ladder->rewards.end());
             EXPECT_EQ(paid.GetCurrency(ladder->currencyType), GetMaximumCurrencyRewardAmount(ladder->currencyType));
+            EXPECT_THAT(FlyoutManager::instance->templates,
+                        Contains(Field(&FlyoutManager::FlyoutTemplates::type, ladder->currencyType)))
+                << "its currency needs a flyout";
         }
     }
 }

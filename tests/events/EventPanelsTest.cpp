@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "engine/canvas/Text.h"
 #include "events/ThemedEventManager.h"
 #include "events/panels/EventEndSummary.h"
 #include "events/panels/EventSummaryEntry.h"
@@ -94,6 +95,9 @@ TEST_F(EventPanelsTest, TheBarClimbsRungByRungAndHandsOverEachPrizeOnce) {
     Play("tap EventTimer\nwait 2");
     EXPECT_TRUE(IsShown("Everything unlocked!"));
     EXPECT_THAT(Summary().currentEntry->Bars()[0].currentCurrency, 600);
+    const EventSummaryEntry::CurrencyObjects& grand = Summary().currentEntry->currencyObjects.at(0);
+    EXPECT_EQ(grand.majorPrizeProgressCurrent->text, "600") << "The count goes on past the top rung";
+    EXPECT_EQ(grand.majorPrizeProgressRequired->text, "480");
     Play("tap Continue\nwait 1");
     EXPECT_TRUE(IsOpen(MainMenu));
 }
@@ -136,6 +140,10 @@ TEST_F(EventPanelsTest, APageThatCannotBeMadeIsPassedOverAndTheExitRunsOnce) {
 TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStoreBack) {
     LaunchAtTheOffer({{"PlayerCurrency_Coins", 5000}});
     EXPECT_TRUE(IsShown("3000"));
+    Play("key Escape\nwait 1");
+    EXPECT_THAT(EndPages(), ElementsAre(Easter2020)) << "The back key ends no event";
+    EXPECT_FALSE(ThemedEventManager::GetHasUserEndedEvent(Easter2020));
+    EXPECT_FALSE(IsOpen(Popups)) << "Nor does it reach the menu behind";
     Play("tap Extend\nwait 1");
     EXPECT_TRUE(IsShown("Time added!"));
     EXPECT_EQ(Coins(), 2000);

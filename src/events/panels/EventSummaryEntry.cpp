@@ -211,10 +211,7 @@ void EventSummaryEntry::SetFillProgress(float ratio) {
                 next && nextAmount > currentAmount ? (shown - currentAmount) / (nextAmount - currentAmount) : 1);
         }
         SetNumber(objects->labelCurrent, shown);
-        // Eggs gathered past the grand prize count towards nothing more.
-        SetNumber(objects->majorPrizeProgressCurrent,
-                  bar.maximumCurrencyAmount > 0 ? std::min(shown, static_cast<float>(bar.maximumCurrencyAmount))
-                                                : shown);
+        SetNumber(objects->majorPrizeProgressCurrent, shown);
         SetNumber(objects->labelNextRewardAt, nextAmount);
         SetNumber(objects->majorPrizeProgressRequired, static_cast<float>(bar.maximumCurrencyAmount));
     }

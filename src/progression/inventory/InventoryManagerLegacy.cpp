@@ -34,8 +34,11 @@ void UpdateSaveData() {
     const std::string beanKey = InventoryKeys::Equipped(CosmeticType::Bean);
     ConvertEquipped(CosmeticType::Bean, AsCosmetics(old->beans), beanKey);
     ConvertEquipped(CosmeticType::Dance, AsCosmetics(old->dances), InventoryKeys::Equipped(CosmeticType::Dance));
-    const std::string beanId = PrefsValueHandler::GetString(beanKey, costumeData->beans.at(0).id);
-    ConvertEquipped(CosmeticType::Costume, AsCosmetics(old->costumes), InventoryKeys::CostumeOn(beanId));
+    // Read only with a costume to convert: the first read of a key fixes its default for the launch.
+    if (PrefsValueHandler::HasKey(Consts::prefEquippedCosmeticOld + EnumName(CosmeticType::Costume))) {
+        const std::string beanId = PrefsValueHandler::GetString(beanKey, costumeData->beans.at(0).id);
+        ConvertEquipped(CosmeticType::Costume, AsCosmetics(old->costumes), InventoryKeys::CostumeOn(beanId));
+    }
 
     for (const Cosmetic* oldItem : old->GetAllItems())
         if (GetCosmeticData(oldItem->id)) ConvertShards(*oldItem);

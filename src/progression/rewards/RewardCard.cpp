@@ -165,7 +165,7 @@ void RewardCard::FinishRevealing() {
 void RewardCard::FillShardBar() {
     const Shards shards = ShardsOf(Item());
     currentProgressBarAnimDuration += Time::Delta();
-    const float share = currentProgressBarAnimDuration / progressBarAnimDuration;
+    const float share = std::min(1.0f, currentProgressBarAnimDuration / progressBarAnimDuration);
     rewardElementData->ShowShards(Lerp(float(shards.previous), float(shards.obtained), share), shards.required);
     if (StateTime() <= progressBarAnimDuration) return;
 

@@ -8,7 +8,8 @@ class Slider;
 /// Turns every Rotator about y, in one pass.
 class RotatorManager final : public Component {
 public:
-    float speed = 0;  ///< Degrees a second.
+    float speed = 0;         ///< Degrees a second.
+    Vec3 offsetRotation{0};  ///< Stays at zero: the shared turn is about y alone.
 
     static void Describe(Fields<RotatorManager>& fields);
 

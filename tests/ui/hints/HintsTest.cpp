@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "progression/goals/UI_Goals.h"
 #include "support/Game.h"
 #include "ui/hints/MiniFTUE.h"
 #include "ui/hints/SteeringHint.h"
@@ -9,6 +10,10 @@ namespace {
 struct HintsTest : GameTest {
     static bool ShowsHowToSteer() {
         return Scene::FindAll<SteeringHint>().at(0)->picture->Owner().IsActiveInHierarchy();
+    }
+    static bool ShowsTheGoalsHint() {
+        return UI_Goals::instance->IsPanelActive() &&
+               UI_Goals::instance->Owner().FindChild("GoalsHint")->IsActiveInHierarchy();
     }
 };
 
@@ -32,6 +37,24 @@ TEST_F(HintsTest, TheSteeringHintKeepsComingBackUntilThePlayerHasRun) {
     StartAtHome();
     Play("tap Play\nuntil state Gameplay");
     EXPECT_FALSE(ShowsHowToSteer());
+}
+
+TEST_F(HintsTest, TheGoalsHintGreetsEveryVisitUntilItIsDismissedAndADismissalOutlastsAKill) {
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 1}});
+        for (int visit = 0; visit < 2; ++visit) {
+            Play("tap Goals\nwait 1");
+            EXPECT_TRUE(ShowsTheGoalsHint());
+            Play("tap Back\nwait 1");
+        }
+        Play("tap Goals\nwait 1");
+        ExpectLegibleInEveryLanguage();
+        Play("tap Dismiss\nwait 1");
+        EXPECT_FALSE(ShowsTheGoalsHint());
+    });
+    StartAtHome();
+    Play("tap Goals\nwait 1");
+    EXPECT_FALSE(ShowsTheGoalsHint());
 }
 
 TEST_F(EngineTest, HintsComeOneAnActivationAndAOneShotStaysHidden) {

@@ -81,6 +81,7 @@ TEST_F(DeviceServicesTest, HapticsNeedARecentPhoneAndThePlayersLeave) {
                                             {"Android OS 7 / API-24 (N)", false},
                                             {"API-", false},
                                             {"OS / API-new", false},
+                                            {"Android OS 8 / API-26-beta (O)", false},
                                             {"Android OS 7.1 / API-25 (N-1)", true}}) {
         device.info.osDescription = description;
         EXPECT_EQ(HapticsManager::IsDeviceValid(), valid) << description;

@@ -28,11 +28,12 @@ void HapticsManager::OnCreated() {
 bool HapticsManager::IsDeviceValid() {
     constexpr float kLowestApiLevel = 25;
 
-    // A phone describes itself like "Android OS 9 / API-28 (build)".
+    // A phone describes itself like "Android OS 9 / API-28 (build)": the level runs from the first hyphen to a space.
     const DeviceInfo& device = Device::Current().info;
-    const std::vector<std::string_view> parts = Split(device.osDescription, '-');
-    if (device.isEditor || parts.size() < 2) return false;
-    return ParseNumber<float>(Split(parts[1], ' ').front()) >= kLowestApiLevel;
+    const size_t hyphen = device.osDescription.find('-');
+    if (device.isEditor || hyphen == std::string::npos) return false;
+    const std::string_view afterHyphen = std::string_view(device.osDescription).substr(hyphen + 1);
+    return ParseNumber<float>(afterHyphen.substr(0, afterHyphen.find(' '))) >= kLowestApiLevel;
 }
 
 void HapticsManager::ToggleHaptics() {

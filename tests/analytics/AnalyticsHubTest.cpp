@@ -115,6 +115,7 @@ TEST_F(AnalyticsHubTest, EveryStartedBackEndHearsAnEventAndTheLastComplaintIsThe
     engine.SetEnabled(false);
     EXPECT_FALSE(hub.Enabled());
     EXPECT_EQ(hub.CustomEvent(), AnalyticsDisabled);
+    EXPECT_THAT(TakeCalls("engine-analytics"), ElementsAre("CustomEvent()"));
     EXPECT_EQ(TakeErrors().size(), 2u);
 
     hub.activeEvents = Kinds::ProgressionEvents;

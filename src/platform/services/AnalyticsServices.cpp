@@ -35,9 +35,8 @@ class LocalSdkAnalytics final : public SdkAnalyticsService {
 class LocalEngineAnalytics final : public EngineAnalyticsService {
     AnalyticsResult StandardEvent(std::string_view name, const std::vector<EventValue>& arguments,
                                   const EventData& data) override {
-        if (!enabled) return AnalyticsResult::AnalyticsDisabled;
-        journal_.Record(name, arguments, data);
-        return AnalyticsResult::Ok;
+        journal_.Record(name, arguments, data);  // Switched off, it is still asked.
+        return enabled ? AnalyticsResult::Ok : AnalyticsResult::AnalyticsDisabled;
     }
 
     Journal journal_{"engine-analytics"};

@@ -100,6 +100,7 @@ void LocalNotificationManager::ScheduleLocalNotification(DateTime date, const st
 void LocalNotificationManager::QueueLocalNotification(DateTime date, const std::string& title,
                                                       const std::string& message, Notification::Icon smallIcon) {
     RegisterForLocalNotifications();
+    logging.Log(fmt::format("Queued \"{}\" for {}", message, date.ToIso()));
     NotificationService::current->Send({.id = Random.Range(0, INT_MAX),
                                         .delay = date - Time::UtcNow(),
                                         .title = title,

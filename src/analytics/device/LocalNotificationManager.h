@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/DebugLogging.h"
 #include "platform/services/DeviceServices.h"
 
 #include <chrono>
@@ -9,6 +10,9 @@
 /// Notifications exist only while the game is in the background. Dates are UTC.
 class LocalNotificationManager final : public Component {
 public:
+    /// Its notes on what it schedules, which go unheard.
+    static inline const DebugLogging logging{DebugLogging::DebugTypes::Console, "[LocalNotifications]"};
+
     static std::string Title();
     static std::string ChestCommonMessage();
     static std::string ChestRareMessage();

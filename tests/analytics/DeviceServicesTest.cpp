@@ -39,13 +39,16 @@ struct DeviceServicesTest : GameTest {
 TEST_F(DeviceServicesTest, AnEventRemindsDailyThenMakesALastCall) {
     LaunchWith();
     ManagersMaster::Save();  // This fixes the event's start.
-    const auto [start, end] = *ThemedEventManager::GetEventStartEndDate(*ThemedEventManager::FirstActiveEvent());
+    const ThemedEventTypes event = *ThemedEventManager::FirstActiveEvent();
+    const auto [start, end] = *ThemedEventManager::GetEventStartEndDate(event);
     ASSERT_EQ((end - start).Days(), 14);
     const auto after = [&](double days) {
         device.utcNow = start + TimeSpan::FromDays(days);
         return NotificationsWhileAway();
     };
     EXPECT_THAT(after(2.5), ElementsAre(Pair(FloatNear(12, 0.01f), EndsWith("Days left: 11"))));
+    EXPECT_THAT(after(13), ElementsAre(Pair(FloatNear(24, 0.01f), ThemedEventManager::GetLocalisedEventName(event) +
+                                                                      ": last day! Run, bean, run!")));
     EXPECT_THAT(after(13.25), ElementsAre(Pair(FloatNear(6, 0.01f), EndsWith("only 12 hours to go!"))));
     EXPECT_THAT(after(13.6), IsEmpty()) << "The chests are long since ready";
 }

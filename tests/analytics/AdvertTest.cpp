@@ -7,6 +7,7 @@
 #include "race/racers/Player.h"
 #include "support/Game.h"
 #include "support/Journals.h"
+#include "support/Launch.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
 #include "ui/localisation/LocManager.h"
 
@@ -129,6 +130,31 @@ TEST_F(AdvertTest, WithNoAdvertReadyThePlayerIsToldAndNoReviveIsOffered) {
     }
     Play("tap Play\nuntil state EOREliminated\nwait 1");
     EXPECT_FALSE(CanTap("Revive"));
+}
+
+struct TrackingConsentTest : EngineTest {};
+
+TEST_F(TrackingConsentTest, EveryoneWhoAsksWhileTheRequestIsUnderWayIsAnswered) {
+    using State = TrackingConsent::ConsentState;
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string who) {
+        return [&heard, who](State state) { heard.push_back(who + " " + EnumName(state)); };
+    };
+    TrackingConsent::PollTrackingConsent(hear("early"));
+    TrackingConsent::isRunning = true;
+    TrackingConsent::PollTrackingConsent(hear("waiting"));
+    TrackingConsent::PollTrackingConsent([&](State state) {
+        hear("impatient")(state);
+        TrackingConsent::PollTrackingConsent(hear("again"));
+    });
+    EXPECT_THAT(heard, ElementsAre("early Denied"));
+
+    const Ref<SceneObject> request = Place("{}");
+    request->Add<TrackingConsent::ConsentRequest>().DetermineConsent();
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("early Denied", "waiting Denied", "impatient Denied", "again Denied"));
+    EXPECT_FALSE(TrackingConsent::isRunning);
+    EXPECT_FALSE(request);
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ struct Chapter {
 };
 
 Chapter GetFlavourTextHandlerForGoalChapter(ThemedEventTypes event) {
-    const auto& [rotations, texts] = settings->eventGoals.For(event);
+    const std::vector<GoalRotations> rotations = GetGoalsForEvent(event);
     const auto rotation = std::ranges::find_if(rotations, GoalManager::IsRotationActive);
     if (rotation == rotations.end()) return {};
+    const ThemedEventChapterFlavourText& texts = settings->eventGoals.For(event).eventChapterTexts;
     const int goalIndex = GoalManager::GetGoalRotation(*rotation)->nextGoalIndex - 1;
     return {texts.GetFlavourTextForDaytime(goalIndex), texts.GetFlavourTextEndOfDay(goalIndex),
             GoalManager::GetGoalClaimLevel(GoalManager::GetGoalInSlot(*rotation, 0))};

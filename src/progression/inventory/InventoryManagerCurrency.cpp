@@ -20,9 +20,10 @@ CurrencyChanges currencyChanges;
 void GiveCurrencyRewards(CurrencyTypes type, int from, int to) {
     if (to <= from) return;
     currencyChanges.try_emplace(type, CurrencyChangeData{from});
-    for (const std::string& reward : ThemedEventManager::GetCurrencyRewards(type, from + 1, to)) {
-        AddItem(reward);
-        if (const auto result = OpenBundle(reward)) currencyChanges[type].unclaimedRewards.push_back(*result);
+    for (const ThemedEventManager::ValueRewardPair* rung = ThemedEventManager::GetNextEventReward(type, from);
+         rung && rung->amount <= to; rung = ThemedEventManager::GetNextEventReward(type, rung->amount)) {
+        AddItem(rung->reward);
+        if (const auto result = OpenBundle(rung->reward)) currencyChanges[type].unclaimedRewards.push_back(*result);
     }
 }
 

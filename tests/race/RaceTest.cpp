@@ -152,6 +152,17 @@ TEST_F(Race, ARevivedRoundHasItsFinishBuiltAgain) {
     for (size_t i = 0; i < blocks.size(); ++i) EXPECT_LT(glm::distance(blocks[i]->Owner().Position(), built[i]), 0.05f);
 }
 
+TEST_F(Race, AStageThatComesRoundAgainSavesItsConfettiForTheFinish) {
+    StartRacing();
+    const Ref<Level> first = Stage();
+    Play("until state EOREliminated");
+    ASSERT_TRUE(first->finishLine->onFinishPFX->IsActiveSelf()) << "The bots set the confetti off";
+
+    for (const int round : {1, 2, 3, 0}) ManagersMaster::LevelManager()->ChangeTrack(round);
+    ASSERT_EQ(&Stage(), first.Get()) << "The queue has come round";
+    EXPECT_FALSE(first->finishLine->onFinishPFX->IsActiveSelf());
+}
+
 TEST_F(Race, LateButtonsAndRewardsDoNothingInTheWrongState) {
     StartRacing();
     GameManager::Revive();

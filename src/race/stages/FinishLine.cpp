@@ -24,7 +24,8 @@ void FinishLine::OnCreated() {
 }
 
 void FinishLine::ResetRace() {
-    if (Owner().IsActiveInHierarchy()) ShowEffects(false);
+    // Also on a stage that is still waiting to come on: effects left on would fire as it does, and not at the finish.
+    ShowEffects(false);
     if (std::exchange(hasBeenBroken, false)) Rebuild();
 }
 

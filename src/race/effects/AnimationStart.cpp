@@ -6,6 +6,12 @@
 
 REGISTER_TYPE(AnimationStart);
 
+namespace {
+
+RandomStream looks;  // Only for show: where a prop's loop starts must not change a race.
+
+}  // namespace
+
 void AnimationStart::AnimFloat::Describe(Fields<AnimFloat>& fields) { FIELDS(name, minValue, maxValue); }
 
 void AnimationStart::Describe(Fields<AnimationStart>& fields) {
@@ -13,9 +19,9 @@ void AnimationStart::Describe(Fields<AnimationStart>& fields) {
 }
 
 void AnimationStart::OnActivated() {
-    targetAnimator->PlayFrom(defaultAnimName, Random.Range(minNormStart, maxNormStart));
-    targetAnimator->speed = Random.Range(minSpeed, maxSpeed);
+    targetAnimator->PlayFrom(defaultAnimName, looks.Range(minNormStart, maxNormStart));
+    targetAnimator->speed = looks.Range(minSpeed, maxSpeed);
     for (const std::string& name : startBools) targetAnimator->SetBool(name, true);
     for (const AnimFloat& entry : startFloats)
-        targetAnimator->SetFloat(entry.name, Random.Range(entry.minValue, entry.maxValue));
+        targetAnimator->SetFloat(entry.name, looks.Range(entry.minValue, entry.maxValue));
 }

@@ -1,6 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/bean/Arena.h"
+
+#include <set>
 
 namespace {
 
@@ -68,6 +71,15 @@ children:
   - {at: [9, 0, 0], active: false}
   - {at: [3, 0, 0]})");
     EXPECT_EQ(line.Get<LineRenderer>().points, (std::vector<Vec3>{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 1, 0}}));
+}
+
+TEST_F(StageHelpersTest, TheBalloonsOfASetBobOutOfStep) {
+    SceneObject& set = Place("{from: Scenery/Balloons}");
+    RunFrames(1);
+    std::set<float> phases;
+    for (const Ref<Animator> balloon : set.FindAllInChildren<Animator>())
+        if (balloon->HasState("Float")) phases.insert(balloon->NormalizedTime());
+    EXPECT_EQ(phases.size(), 8u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void TuningSlider::OnFirstFrame() {
     slider->SetValue(CurrentValue());
     ShowValue();
     changes_ = slider->onValueChanged.Subscribe([this] {
-        OnSliderChanged(slider->Value());
+        Apply(slider->Value());
         ShowValue();
     });
 }
@@ -38,7 +38,7 @@ float ForceForwardRotationRate::CurrentValue() const {
     return ManagersMaster::Player->lockedForwardsMaxHorizontalMovement;
 }
 
-void ForceForwardRotationRate::OnSliderChanged(float value) {
+void ForceForwardRotationRate::OnValueChanged(float value) {
     ManagersMaster::Player->lockedForwardsMaxHorizontalMovement = value;
 }
 
@@ -49,4 +49,4 @@ void AnimSpeedSlider::OnSliderChanged(float value) {
 
 float ArtRotationRateSlider::CurrentValue() const { return ManagersMaster::Player->maxArtRotationSpeed; }
 
-void ArtRotationRateSlider::OnSliderChanged(float value) { ManagersMaster::Player->maxArtRotationSpeed = value; }
+void ArtRotationRateSlider::OnValueChanged(float value) { ManagersMaster::Player->maxArtRotationSpeed = value; }

@@ -18,7 +18,8 @@ public:
 
 private:
     virtual float CurrentValue() const = 0;
-    virtual void OnSliderChanged(float value) = 0;
+    /// Passes the slider's new value to the handler that tunes it.
+    virtual void Apply(float value) = 0;
     void ShowValue() const;
 
     Subscription changes_;
@@ -29,17 +30,22 @@ class MaxDragDistance final : public TuningSlider {
 public:
     static inline Ref<MaxDragDistance> instance;
 
+    void OnSliderChanged(float value);
     void OnCreated() override { instance = this; }
 
 private:
     float CurrentValue() const override;
-    void OnSliderChanged(float value) override;
+    void Apply(float value) override { OnSliderChanged(value); }
 };
 
 /// How far the player can turn from straight ahead.
 class ForceForwardRotationRate final : public TuningSlider {
+public:
+    void OnValueChanged(float value);
+
+private:
     float CurrentValue() const override;
-    void OnSliderChanged(float value) override;
+    void Apply(float value) override { OnValueChanged(value); }
 };
 
 /// How fast the racing beans' clips play.
@@ -47,9 +53,11 @@ class AnimSpeedSlider final : public TuningSlider {
 public:
     static inline float animSpeed = 1;
 
+    void OnSliderChanged(float value);
+
 private:
     float CurrentValue() const override { return animSpeed; }
-    void OnSliderChanged(float value) override;
+    void Apply(float value) override { OnSliderChanged(value); }
 };
 
 /// How fast the player's model turns.
@@ -57,9 +65,10 @@ class ArtRotationRateSlider final : public TuningSlider {
 public:
     static inline Ref<ArtRotationRateSlider> instance;
 
+    void OnValueChanged(float value);
     void OnCreated() override { instance = this; }
 
 private:
     float CurrentValue() const override;
-    void OnSliderChanged(float value) override;
+    void Apply(float value) override { OnValueChanged(value); }
 };

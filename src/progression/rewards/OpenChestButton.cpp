@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/resources/Fields.h"
+#include "foundation/Consts.h"
 #include "foundation/Helpers.h"
 #include "foundation/ManagersMaster.h"
 #include "foundation/countdowns/CountdownManager.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr char kFirstChestKey[] = "RecievedFirstTimedChest";
 constexpr char kAdvertPlacement[] = "SkipChest";
 constexpr Color kRed{1, 0.3f, 0.36f};
 
@@ -108,7 +108,7 @@ void OpenChestButton::Open() {
     if (!result) return;
 
     CountOpening();
-    PrefsValueHandler::SetInt(kFirstChestKey, 1);
+    PrefsValueHandler::SetInt(Consts::prefRecievedFirstChest, 1);
     if (ChestsButton::instance) ChestsButton::instance->notifierDisplayed.reset();
     storeReturnEntryType = UI_Store::StoreEntryType::Default;
     ShowReward(*result);

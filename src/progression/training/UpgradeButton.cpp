@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kSeenUnlockKey[] = "SeenTrainingAnimUnlock";
 constexpr auto& kSlot = Consts::playerUpgradeSlot;
 
 void PlaySound(AudioSoundRelationType sound) { ManagersMaster::AudioFilesSelectionManager()->PlayAudio(sound); }
@@ -45,13 +44,13 @@ void UpgradeButton::OnActivated() {
 
 void UpgradeButton::RefreshLock() {
     const bool isLocked = GameManager::raceNumber < raceNumberToUnlockTraining;
-    const bool unlocksNow =
-        GameManager::raceNumber == raceNumberToUnlockTraining && PrefsValueHandler::GetInt(kSeenUnlockKey) != 1;
+    const bool unlocksNow = GameManager::raceNumber == raceNumberToUnlockTraining &&
+                            PrefsValueHandler::GetInt(Consts::prefHasUserSeenTrainingUnlockAnimBefore) != 1;
     Animator* unlocking = unlocksNow ? lockedHierachy->Find<Animator>() : nullptr;
 
     unlockedHierachy->SetActive(!isLocked);
     lockedHierachy->SetActive(isLocked || unlocking);
-    if (unlocksNow) PrefsValueHandler::SetInt(kSeenUnlockKey, 1);
+    if (unlocksNow) PrefsValueHandler::SetInt(Consts::prefHasUserSeenTrainingUnlockAnimBefore, 1);
     if (unlocking) unlocking->Play("Off");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/resources/Fields.h"
+#include "foundation/Consts.h"
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/rewards/RewardElementData.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-std::string SeenKey(const Cosmetic& item) { return "CosmeticSeen" + item.id; }
+std::string SeenKey(const Cosmetic& item) { return Consts::prefSeenCosmetic + item.id; }
 
 }  // namespace
 

@@ -14,11 +14,6 @@ float Hermite(const Curve::Key& from, const Curve::Key& to, float time) {
 
 }  // namespace
 
-Curve Curve::Linear(float fromTime, float fromValue, float toTime, float toValue) {
-    const float slope = (toValue - fromValue) / (toTime - fromTime);
-    return {{{fromTime, fromValue, slope, slope}, {toTime, toValue, slope, slope}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const float start = keys.front().time, length = EndTime() - start;

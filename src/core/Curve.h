@@ -16,7 +16,6 @@ struct Curve {
     Wrap wrap = Wrap::Clamp;  ///< What happens beyond either end.
 
     static Curve Constant(float value) { return {{{0, value}}}; }
-    static Curve Linear(float fromTime, float fromValue, float toTime, float toValue);
 
     /// Zero for a curve without keys.
     float Evaluate(float time) const;

@@ -51,9 +51,6 @@ template <class V> V ClampLength(const V& vector, float maxLength) {
     return SquaredLength(vector) > maxLength * maxLength ? Normalized(vector) * maxLength : vector;
 }
 
-/// The unsigned angle between two directions.
-float AngleBetween(Vec3 a, Vec3 b);
-
 /// Turns about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
 /// The inverse of FromEuler, each angle in 0..360.

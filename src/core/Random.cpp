@@ -17,16 +17,6 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Bits() % (static_cast<int64_t>(max) - min)));
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * kPi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
-Vec3 RandomStream::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 RandomStream::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f), angle = Range(0.0f, 2 * kPi);
     const float radius = std::sqrt(1 - height * height);

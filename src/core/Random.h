@@ -17,8 +17,6 @@ public:
     int Range(int min, int max);
     /// Includes both ends.
     float Range(float min, float max) { return min + (max - min) * Value(); }
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
     /// Any item of a list, which must not be empty.

@@ -115,7 +115,6 @@ void Application::Stop() {
 
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitting() { return quitting; }
-bool Application::IsPaused() { return paused; }
 bool Application::HasFocus() { return focused; }
 bool Application::IsDeveloper() { return launch.developer; }
 int Application::TargetFrameRate() { return targetFrameRate; }

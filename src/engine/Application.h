@@ -24,7 +24,6 @@ void Stop();
 void Quit();
 /// True from the beginning of Stop.
 bool IsQuitting();
-bool IsPaused();
 bool HasFocus();
 bool IsDeveloper();
 

@@ -145,10 +145,6 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     if (values.erase(key)) changedKeys.insert(key);
 }
 
-void PreferenceStore::DeleteAll() {
-    for (const auto& [key, value] : std::exchange(values, {})) changedKeys.insert(key);
-}
-
 bool PreferenceStore::Flush() {
     if (changedKeys.empty()) return true;
     try {

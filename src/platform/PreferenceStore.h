@@ -22,7 +22,6 @@ bool HasKey(const std::string& key);
 std::optional<Value> Get(const std::string& key);
 void Set(const std::string& key, Value value);
 void DeleteKey(const std::string& key);
-void DeleteAll();
 
 /// One transaction. A failure is logged and keeps the old save whole; the next flush tries again.
 bool Flush();

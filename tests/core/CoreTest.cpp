@@ -28,7 +28,6 @@ TEST(Curves, FollowTheirTangentsAndTheirEnds) {
     EXPECT_FLOAT_EQ(curve.Evaluate(-0.5f), 1.25f);
     curve.wrap = Curve::Wrap::PingPong;
     EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), 6.75f);
-    EXPECT_FLOAT_EQ(Curve::Linear(0, 2, 4, 4).Evaluate(1), 2.5f);
 }
 
 TEST(Dates, ReadAndWriteTheirTextForm) {

@@ -42,13 +42,6 @@ void ScrollView::SetNormalizedPosition(float position) {
     SetOffset(Lerp(Limits().high, Limits().low, position));
 }
 
-void ScrollView::CentreOn(const Area& item) {
-    GetArea().LayOutNow();
-    velocity = Vec2(0);
-    const Vec2 away = Vec2(Viewport().Owner().PointToLocal(item.WorldCentre())) - Viewport().LocalRect().Center();
-    SetOffset(Limits().Clamp(Offset() - away[Axis()]));
-}
-
 void ScrollView::Tick() {
     if (grabOffset_ || !content || !GetArea().IsShown()) return;
     float& speed = velocity[Axis()];

@@ -19,8 +19,6 @@ public:
     float NormalizedPosition() const;
     /// Jumps there and stops. Whatever has just been added to the content counts.
     void SetNormalizedPosition(float position);
-    /// Jumps to where this part of the content is as near the middle as can be.
-    void CentreOn(const Area& item);
 
     void Tick() override;
     void OnDeactivated() override { velocity = Vec2(0); }

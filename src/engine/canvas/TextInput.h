@@ -19,8 +19,6 @@ public:
     const std::string& Value() const { return value_; }
     /// Drops control characters and whatever is over the limit. Fires nothing.
     void SetValue(std::string_view value);
-
-    bool IsFocused() const { return focused_; }
     void SetFocused(bool focused);
 
     void OnCreated() override;

@@ -9,7 +9,7 @@
 namespace {
 
 struct Keys {
-    std::set<Key> pressed, released;
+    std::set<Key> pressed;
     std::vector<std::variant<Key, std::string>> typing;
 };
 
@@ -40,7 +40,6 @@ bool Apply(const TouchEvent& event) {
 std::span<const Touch> Input::Touches() { return touches; }
 bool Input::IsKeyHeld(Key key) { return heldKeys.contains(key); }
 bool Input::WasKeyPressed(Key key) { return keys.pressed.contains(key); }
-bool Input::WasKeyReleased(Key key) { return keys.released.contains(key); }
 void Input::Consume(Key key) { keys.pressed.erase(key); }
 std::span<const std::variant<Key, std::string>> Input::Typing() { return keys.typing; }
 
@@ -50,7 +49,7 @@ void Input::Receive(const KeyEvent& event) {
     if (event.down) pendingKeys.typing.emplace_back(event.key);
     if (event.repeated) return;
     if (event.down && heldKeys.insert(event.key).second) pendingKeys.pressed.insert(event.key);
-    if (!event.down && heldKeys.erase(event.key)) pendingKeys.released.insert(event.key);
+    if (!event.down) heldKeys.erase(event.key);
 }
 
 void Input::Receive(const TextEvent& event) { pendingKeys.typing.emplace_back(event.text); }

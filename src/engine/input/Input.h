@@ -25,7 +25,6 @@ std::span<const Touch> Touches();
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
-bool WasKeyReleased(Key key);
 /// Hides this frame's press of a key from whoever asks later.
 void Consume(Key key);
 

@@ -52,8 +52,6 @@ Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
 
 Vec3 Camera::WorldToScreen(Vec3 world) const { return WorldToViewport(world) * Vec3(PixelSize(), 1); }
 
-Vec3 Camera::ScreenToWorld(Vec3 screen) const { return ViewportToWorld(screen / Vec3(PixelSize(), 1)); }
-
 Mat4 Camera::ViewMatrix() const {
     if (seesScreenSpace) return Compose({Vec2(Screen::Size()) / -2.0f, kScreenSpaceReach}, kNoRotation, Vec3(1));
     const Quat back = glm::conjugate(Owner().Rotation());

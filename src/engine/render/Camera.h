@@ -51,7 +51,6 @@ public:
     Vec3 WorldToViewport(Vec3 world) const;
     Vec3 WorldToScreen(Vec3 world) const;
     Vec3 ViewportToWorld(Vec3 viewport) const;
-    Vec3 ScreenToWorld(Vec3 screen) const;
 
     /// From the world to the camera's space.
     Mat4 ViewMatrix() const;

@@ -16,7 +16,6 @@ public:
     View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels);
     View(const Camera& camera, glm::ivec2 pixels);
 
-    const Mat4& WorldToEye() const { return worldToEye_; }
     const Mat4& Projection() const { return projection_; }
     glm::ivec2 Pixels() const { return pixels_; }
     Mat4 WorldToClip() const { return projection_ * worldToEye_; }

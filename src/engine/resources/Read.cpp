@@ -53,7 +53,6 @@ SceneObject* NearestNamed(SceneObject& from, std::string_view name) {
 void Read(const Data& data, bool& value, SceneObject*) { value = data.AsBool(); }
 void Read(const Data& data, int& value, SceneObject*) { value = data.AsInt(); }
 void Read(const Data& data, float& value, SceneObject*) { value = data.AsFloat(); }
-void Read(const Data& data, double& value, SceneObject*) { value = data.AsNumber(); }
 void Read(const Data& data, std::string& value, SceneObject*) { value = data.AsText(); }
 void Read(const Data& data, Data& value, SceneObject*) { value = data; }
 void Read(const Data& data, Vec2& value, SceneObject*) { ReadVector(data, value); }
@@ -65,12 +64,6 @@ void Read(const Data& data, Color& value, SceneObject*) {
     const auto color = Color::Parse(data.AsText());
     if (!color) data.Fail(fmt::format("'{}' is not a colour", data.AsText()));
     value = *color;
-}
-
-void Read(const Data& data, DateTime& value, SceneObject*) {
-    const auto date = DateTime::ParseIso(data.AsText());
-    if (!date) data.Fail(fmt::format("'{}' is not a date", data.AsText()));
-    value = *date;
 }
 
 void Read(const Data& data, Curve& value, SceneObject*) {

@@ -4,7 +4,6 @@
 
 #include "core/Color.h"
 #include "core/Curve.h"
-#include "core/DateTime.h"
 #include "core/EnumNames.h"
 #include "engine/resources/Data.h"
 #include "engine/resources/Resources.h"
@@ -20,7 +19,6 @@ template <class T> const Type& TypeOf();
 void Read(const Data& data, bool& value, SceneObject*);
 void Read(const Data& data, int& value, SceneObject*);
 void Read(const Data& data, float& value, SceneObject*);
-void Read(const Data& data, double& value, SceneObject*);
 void Read(const Data& data, std::string& value, SceneObject*);
 /// Left as it is, for a reader that comes later.
 void Read(const Data& data, Data& value, SceneObject*);
@@ -32,8 +30,6 @@ void Read(const Data& data, Vec4& value, SceneObject*);
 void Read(const Data& data, Quat& value, SceneObject*);
 /// As Color::Parse reads it.
 void Read(const Data& data, Color& value, SceneObject*);
-/// As DateTime::ParseIso reads it.
-void Read(const Data& data, DateTime& value, SceneObject*);
 /// A constant; a list of keys; or `{keys: [...], wrap: Loop}`.
 /// A key is `[time, value, inTangent, outTangent]`, or `[time, value]`, which is joined by straight lines.
 void Read(const Data& data, Curve& value, SceneObject*);

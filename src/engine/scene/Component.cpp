@@ -30,13 +30,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return {};
 }
 
-void Component::StopAllRoutines() { Routines::StopAllOf(*this, Routines::Lifetime::WhileActive); }
-
 RoutineHandle Component::CallLater(float seconds, std::function<void()> call) {
     return Routines::Start(*this, WaitThenCall(seconds, std::move(call)), Routines::Lifetime::UntilDestroyed);
 }
-
-void Component::CancelDelayedCalls() { Routines::StopAllOf(*this, Routines::Lifetime::UntilDestroyed); }
 
 void Component::Create() {
     if (age_ != Age::Dormant || destroyed_) return;

@@ -30,10 +30,8 @@ public:
     /// Runs the routine up to its first wait. It survives the disabling of this component, and ends when the object
     /// is deactivated or destroyed. On an inactive object it does not start, with a warning.
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
     /// Calls after `seconds` of game time, even if the object is inactive by then, unless it has been destroyed.
     RoutineHandle CallLater(float seconds, std::function<void()> call);
-    void CancelDelayedCalls();
 
     /// Once, enabled or not, when its object is placed or first activated. Its fields and references are set.
     virtual void OnCreated() {}

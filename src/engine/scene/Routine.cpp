@@ -83,11 +83,6 @@ RoutineHandle Routines::Start(Component& owner, Routine routine, Lifetime lifeti
     return RoutineHandle(task);
 }
 
-void Routines::StopAllOf(const Component& owner, Lifetime lifetime) {
-    for (const auto& task : tasks)
-        if (task->owner.Get() == &owner && task->lifetime == lifetime) task->ended = true;
-}
-
 void Routines::StopInactive() {
     for (const auto& task : tasks)
         if (task->IsRunning() && task->lifetime == Lifetime::WhileActive && !task->owner->Owner().IsActiveInHierarchy())

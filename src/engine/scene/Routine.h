@@ -100,7 +100,6 @@ namespace Routines {
 enum class Lifetime { WhileActive, UntilDestroyed };
 
 RoutineHandle Start(Component& owner, Routine routine, Lifetime lifetime);
-void StopAllOf(const Component& owner, Lifetime lifetime);
 /// Ends the routines whose object has been deactivated.
 void StopInactive();
 void Resume(Wait::Phase phase);

@@ -79,7 +79,6 @@ public:
     void SetRotation(Quat rotation);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     void SetPose(Vec3 position, Quat rotation);
-    void LookAt(Vec3 target, Vec3 up = kUp) { SetRotation(LookRotation(target - Position(), up)); }
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }

@@ -233,7 +233,7 @@ TEST_F(RenderingTest, ScreenAndWorldPointsAgreeWithThePicture) {
     Place("MeshRenderer: {model: {sphere: 0.25, color: FF0000, glow: 1, gloss: 0}}").SetPosition(point);
     Shoot();
     EXPECT_TRUE(Looks(At(point), kRed));
-    EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen(point)), point), 1e-3f);
+    EXPECT_LT(glm::distance(camera.ViewportToWorld(camera.WorldToViewport(point)), point), 1e-3f);
 }
 
 TEST_F(RenderingTest, ABrokenModelNamesItsLine) {

@@ -74,11 +74,6 @@ std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direct
     return Cast(SphereProbe(origin, radius, mask, zones), direction, reach);
 }
 
-std::optional<RayHit> Physics::CapsuleCast(Vec3 from, Vec3 to, float radius, Vec3 direction, float reach,
-                                           LayerMask mask, Zones zones) {
-    return Cast(CapsuleProbe(from, to, radius, mask, zones), direction, reach);
-}
-
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, Zones zones) {
     return Overlap(SphereProbe(center, radius, mask, zones));
 }

@@ -24,11 +24,9 @@ std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float reach, LayerMa
                                Zones zones = Zones::Ignore);
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float reach, LayerMask mask = {},
                                  Zones zones = Zones::Ignore);
-/// `from` and `to` are the centres of the capsule's caps.
-std::optional<RayHit> CapsuleCast(Vec3 from, Vec3 to, float radius, Vec3 direction, float reach, LayerMask mask = {},
-                                  Zones zones = Zones::Ignore);
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = {}, Zones zones = Zones::Ignore);
+/// `from` and `to` are the centres of the capsule's caps.
 std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask = {},
                                           Zones zones = Zones::Ignore);
 

@@ -12,8 +12,6 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Extents() const { return (max - min) / 2.0f; }
-    /// One of the eight, 0..7.
-    Vec3 Corner(int index) const { return glm::mix(min, max, glm::bvec3(index & 1, index & 2, index & 4)); }
 
     void Add(Vec3 point) { min = glm::min(min, point), max = glm::max(max, point); }
     void Add(const Bounds& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }

@@ -250,7 +250,6 @@ TEST_F(PhysicsTest, QueriesFindWhatTheirMaskAsksForWhereItStandsNow) {
     const LayerMask walls = LayerMask::Only(post.Layer());
     EXPECT_NEAR(Physics::SphereCast({0, 0.3f, 0}, 0.5f, kForward * 3.0f, 9, walls).value().distance, 4, 0.01f);
     EXPECT_FALSE(Physics::SphereCast({1.1f, 1, 0}, 0.5f, kForward, 9, walls));
-    EXPECT_NEAR(Physics::CapsuleCast({-3, 1, 0}, {3, 1, 0}, 0.5f, kForward, 9, walls).value().distance, 4, 0.01f);
     EXPECT_EQ(Physics::OverlapSphere({0, 0.2f, 4.2f}, 0.4f).size(), 2u);
     EXPECT_EQ(Physics::OverlapCapsule({0.8f, 0, 5}, {0.8f, 2, 5}, 0.4f, walls).size(), 1u);
     EXPECT_EQ(Physics::OverlapCapsule({0.7f, 0, 5.7f}, {0.7f, 2, 5.7f}, 0.4f, walls).size(), 0u);

@@ -1,5 +1,8 @@
 #include "core/Strings.h"
 
+#include <algorithm>
+#include <cctype>
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
@@ -18,4 +21,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     if (from.empty()) return text;
     for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) text.replace(at, from.size(), to);
     return text;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
 }

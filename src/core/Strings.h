@@ -11,6 +11,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Without white space at either end.
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// The same letters, in either case.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 /// The whole text as a number, read the same way in every locale.
 template <class T> std::optional<T> ParseNumber(std::string_view text) {

@@ -25,11 +25,6 @@ constexpr std::pair<std::string_view, std::string_view> kOddSpellings[] = {
     {"SocialShareAccept(ShareType, SocialNetwork", "SocialShareAccept(ShareType, _socialNetwork"},
 };
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 }  // namespace
 
 void AnalyticsSystemBase::Describe(Fields<AnalyticsSystemBase>& fields) { FIELDS(activeEvents); }

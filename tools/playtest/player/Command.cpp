@@ -18,9 +18,8 @@ std::string_view Arguments::Word() {
 
 int Arguments::MemberOf(std::span<const EnumMember> members) {
     const std::string_view word = Word();
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const EnumMember& member : members)
-        if (std::ranges::equal(member.name, word, {}, lower, lower)) return member.value;
+        if (EqualIgnoringCase(member.name, word)) return member.value;
     Fail("'{}' is not one of {}", word, [&] {
         std::string names;
         for (const EnumMember& member : members) (names += names.empty() ? "" : ", ") += member.name;

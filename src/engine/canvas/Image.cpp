@@ -18,12 +18,10 @@ REGISTER_TYPE(Image);
 
 void Image::Describe(Fields<Image>& fields) {
     fields.Inherit<Graphic>();
-    FIELDS(sprite, keepAspect, fill, fillMode, uvOffset, uvSize);
+    FIELDS(sprite, keepAspect, fill, uvOffset, uvSize);
 }
 
-Rect Image::FilledPart() const {
-    return {Vec2(0), fillMode == FillMode::FromBottom ? Vec2(1, Clamp01(fill)) : Vec2(Clamp01(fill), 1)};
-}
+Rect Image::FilledPart() const { return {Vec2(0), Vec2(Clamp01(fill), 1)}; }
 
 void Image::Paint(const Brush& brush) const {
     const Sprite* shown = ShownSprite().get();
@@ -32,7 +30,6 @@ void Image::Paint(const Brush& brush) const {
 
     const Rect rect = keepAspect ? LargestIn(brush.rect, shown->Size() * uvSize) : brush.rect;
     const Rect uv{uvOffset, uvOffset + uvSize};
-    if (fillMode == FillMode::Clockwise) return PaintSector(brush, *shown, rect, uv);
     brush.painter.DrawRect(shown->texture.get(), PartOf(rect, FilledPart()), brush.Faded(color),
                            PartOf(uv, FilledPart()));
 }
@@ -50,20 +47,4 @@ void Image::PaintSliced(const Brush& brush, const Sprite& shown) const {
             if (!cell(cuts).IsEmpty())
                 brush.painter.DrawRect(shown.texture.get(), cell(cuts), brush.Faded(color), cell(uvs));
         }
-}
-
-void Image::PaintSector(const Brush& brush, const Sprite& shown, const Rect& rect, const Rect& uv) const {
-    constexpr int kEighths = 8;  // Each ends at a corner or at the middle of a side.
-    const auto vertexAt = [&](Vec2 fraction) {
-        return Painter::Vertex{Vec3(rect.At(fraction), 0), uv.At(fraction), brush.Faded(color)};
-    };
-    std::vector vertices{vertexAt(Vec2(0.5f)), vertexAt({0.5f, 1})};
-    std::vector<uint16_t> indices;
-    for (uint16_t eighth = 1; eighth <= std::ceil(Clamp01(fill) * kEighths); ++eighth) {
-        const float angle = std::min<float>(eighth, fill * kEighths) * 2 * kPi / kEighths;
-        const Vec2 direction(std::sin(angle), std::cos(angle));
-        vertices.push_back(vertexAt(0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)))));
-        indices.insert(indices.end(), {0, eighth, static_cast<uint16_t>(eighth + 1)});
-    }
-    brush.painter.DrawTriangles(shown.texture.get(), vertices, indices);
 }

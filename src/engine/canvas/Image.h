@@ -6,15 +6,12 @@
 /// A picture, tinted by its colour. One whose sprite has a border is sliced. Without a sprite nothing is drawn.
 class Image final : public Graphic {
 public:
-    enum class FillMode { FromLeft, FromBottom, Clockwise };
-
     AssetRef<Sprite> sprite;
     AssetRef<Sprite> overrideSprite;  ///< Shown instead, while it is set.
     bool keepAspect = true;           ///< If not, the picture stretches over the whole area.
-    float fill = 1;                   ///< How much of the picture is shown.
-    FillMode fillMode = FillMode::FromLeft;
-    Vec2 uvOffset{0};  ///< Scrolls the picture, in widths and heights of it.
-    Vec2 uvSize{1};    ///< How many times it repeats.
+    float fill = 1;                   ///< How much of the picture is shown, from the left.
+    Vec2 uvOffset{0};                 ///< Scrolls the picture, in widths and heights of it.
+    Vec2 uvSize{1};                   ///< How many times it repeats.
 
     static void Describe(Fields<Image>& fields);
 
@@ -25,7 +22,6 @@ public:
 
 private:
     void PaintSliced(const Brush& brush, const Sprite& shown) const;
-    void PaintSector(const Brush& brush, const Sprite& shown, const Rect& rect, const Rect& uv) const;
-    /// The fractions of the picture that a straight fill leaves.
+    /// The fractions of the picture that the fill leaves.
     Rect FilledPart() const;
 };

@@ -6,7 +6,7 @@ REGISTER_TYPE(Slider);
 
 void Slider::Describe(Fields<Slider>& fields) {
     fields.Inherit<PointerHandler>();
-    FIELDS(minValue, maxValue, wholeNumbers, fill, handle, onValueChanged);
+    FIELDS(minValue, maxValue, fill, handle, onValueChanged);
     fields.Property<&Slider::Value, &Slider::SetValue>("value");
 }
 
@@ -15,9 +15,7 @@ void Slider::OnCreated() {
     Show();
 }
 
-float Slider::Value() const {
-    return std::max(minValue, std::min(wholeNumbers ? std::round(value_) : value_, maxValue));
-}
+float Slider::Value() const { return std::max(minValue, std::min(value_, maxValue)); }
 
 void Slider::SetValue(float value) {
     const float before = Value();

@@ -9,7 +9,6 @@ class Slider final : public PointerHandler {
 public:
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
     Ref<Box> fill;     ///< Optional.
     Ref<Area> handle;  ///< Anchored along its parent at the value. Optional.
     Bindings onValueChanged;

@@ -15,7 +15,7 @@ REGISTER_TYPE(TextInput);
 
 void TextInput::Describe(Fields<TextInput>& fields) {
     fields.Inherit<PointerHandler>();
-    FIELDS(textComponent, placeholder, characterLimit, onValueChanged, onEndEdit);
+    FIELDS(textComponent, placeholder, characterLimit, onValueChanged);
 }
 
 void TextInput::OnCreated() {
@@ -36,7 +36,6 @@ void TextInput::SetFocused(bool focused) {
     Device::Current().SetTextInput(focused);
     lastEditTime_ = Time::RealNow();
     Show();
-    if (!focused) onEndEdit();
 }
 
 void TextInput::Tick() {

@@ -12,7 +12,6 @@ public:
     Ref<SceneObject> placeholder;  ///< Shown while the field is empty and at rest. Optional.
     int characterLimit = 16;
     Bindings onValueChanged;  ///< After each change that the player makes.
-    Bindings onEndEdit;
 
     static void Describe(Fields<TextInput>& fields);
 

@@ -26,11 +26,9 @@ void PaintRibbon(const Ribbon& ribbon, std::span<const Vec3> points, const View&
     std::vector<uint16_t> indices;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec3 way = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
-        const Vec3 side = Normalized(glm::cross(Normalized(way), view.ToEye(points[i]))) * ribbon.width *
-                          ribbon.widthAlong.Evaluate(shares[i]);
-        const Color color = tint.WithAlpha(tint.a * ribbon.opacityAlong.Evaluate(shares[i]));
+        const Vec3 side = Normalized(glm::cross(Normalized(way), view.ToEye(points[i]))) * ribbon.width;
         for (const float v : {0.0f, 1.0f})
-            vertices.push_back({points[i] + side * (v - 0.5f), Vec2(shares[i], v) + scroll, color});
+            vertices.push_back({points[i] + side * (v - 0.5f), Vec2(shares[i], v) + scroll, tint});
         if (i > 0)
             for (const int corner : {-2, -1, 1, -2, 1, 0}) indices.push_back(2 * i + corner);
     }
@@ -42,7 +40,7 @@ void PaintRibbon(const Ribbon& ribbon, std::span<const Vec3> points, const View&
 
 void Ribbon::Describe(Fields<Ribbon>& fields) {
     fields.Inherit<Renderer>();
-    FIELDS(width, widthAlong, opacityAlong, sprite, additive);
+    FIELDS(width, sprite, additive);
 }
 
 void Ribbon::Submit(DrawList& list) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/Curve.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 /// A strip along some points in the world, turned toward the camera.
 class Ribbon : public Renderer {
 public:
-    float width = 0.1f;  ///< Metres.
-    // These run from its first point, at 0, to its last, at 1.
-    Curve widthAlong = Curve::Constant(1);
-    Curve opacityAlong = Curve::Constant(1);
+    float width = 0.1f;       ///< Metres.
     AssetRef<Sprite> sprite;  ///< Stretched along it, its left at the first point.
     float additive = 0;       ///< 0..1.
 

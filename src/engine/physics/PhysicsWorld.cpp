@@ -63,19 +63,27 @@ std::vector<Rigidbody*> PhysicsWorld::DynamicBodies() {
     return dynamic;
 }
 
-// Bullet's own triggers miss kinematic bodies, so zones have a pass of their own.
+// Bullet's own triggers miss kinematic bodies, so zones have a pass of their own. Along the course, each collider
+// needs to look only at those that begin before it ends.
 std::vector<ColliderTouch> PhysicsWorld::FindZoneTouches() {
-    std::vector<Collider*> withBodies;
-    std::ranges::copy_if(colliders, std::back_inserter(withBodies), [](Collider* each) { return !!each->body_; });
+    std::vector<Collider*> placed;
+    std::ranges::copy_if(colliders, std::back_inserter(placed),
+                         [](const Collider* each) { return each->stepBounds_.min.z <= each->stepBounds_.max.z; });
+    std::ranges::sort(placed, {}, [](const Collider* each) { return each->stepBounds_.min.z; });
 
     std::vector<ColliderTouch> touches;
-    for (Collider* zone : colliders) {
-        if (!zone->isZone) continue;
-        for (Collider* other : zone->body_ ? colliders : withBodies)
-            if (other != zone && zone->stepBounds_.Overlaps(other->stepBounds_) &&
-                zone->filter_.Allows(other->filter_) && MetDuringStep(*zone, *other))
-                touches.push_back({zone, other});
-    }
+    const auto meet = [&](Collider& zone, Collider& other) {
+        if (zone.isZone && (zone.body_ || other.body_) && zone.filter_.Allows(other.filter_) &&
+            MetDuringStep(zone, other))
+            touches.push_back({&zone, &other});
+    };
+    for (auto first = placed.begin(); first != placed.end(); ++first)
+        for (auto second = first + 1;
+             second != placed.end() && (*second)->stepBounds_.min.z <= (*first)->stepBounds_.max.z; ++second)
+            if ((*first)->stepBounds_.Overlaps((*second)->stepBounds_)) {
+                meet(**first, **second);
+                meet(**second, **first);
+            }
     return touches;
 }
 

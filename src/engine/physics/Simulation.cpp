@@ -38,6 +38,9 @@ public:
         setForceUpdateAllAabbs(false);
         getPairCache()->setOverlapFilterCallback(&filter);
         m_solverInfo.m_numIterations = 20;
+        // Each island on its own stops iterating once a pass changes no speed by more than a centimetre a second.
+        m_solverInfo.m_minimumSolverBatchSize = 1;
+        m_solverInfo.m_leastSquaresResidualThreshold = 1e-4f;
         m_solverInfo.m_restitutionVelocityThreshold = 1.5f;
         m_solverInfo.m_splitImpulsePenetrationThreshold = 0;  // Being pushed out of an overlap adds no speed.
         m_solverInfo.m_erp2 = 0.5f;

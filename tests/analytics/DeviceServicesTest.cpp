@@ -97,9 +97,12 @@ TEST_F(DeviceServicesTest, HapticsNeedARecentPhoneAndThePlayersLeave) {
     EXPECT_THAT(TakeCalls("haptics"), ElementsAre("Cancel()", "Play(Warning)"));
 
     Play("tap Settings");
+    EXPECT_THAT(TakeCalls("haptics"), ElementsAre("Cancel()", "Play(LightImpact)")) << "The kit's buttons are felt";
     ExpectLegibleInEveryLanguage();
     Play("tap UI_Settings.ToggleHaptics");
+    TakeCalls("haptics");
     HapticsManager::Play(HapticTypes::Warning, 1);
+    Play("tap UI_Settings.ToggleSound");
     EXPECT_THAT(TakeCalls("haptics"), IsEmpty());
     EXPECT_EQ(PrefsValueHandler::GetInt("HapticsOn"), 0);
 }
@@ -108,14 +111,39 @@ TEST_F(DeviceServicesTest, TheWayFromThePodiumToThePrizeIsFelt) {
     device.info.osDescription = "Android OS 9 / API-28 (P)";
     StartAtHome();
     using enum FeedbackEffects::FeedbackTypes;
+    // Each its own, apart from the light taps of the buttons and the success of the winner's banner.
     ManagersMaster::FeedbackEffectsManager()->effects = {{EORBotKilled, {}, HapticTypes::HeavyImpact},
                                                          {RewardChestLand, {}, HapticTypes::MediumImpact},
-                                                         {RewardChestOpen, {}, HapticTypes::LightImpact},
-                                                         {OpenedReward, {}, HapticTypes::Success},
+                                                         {RewardChestOpen, {}, HapticTypes::Failure},
+                                                         {OpenedReward, {}, HapticTypes::Selection},
                                                          {ProgressFill, {}, HapticTypes::Warning}};
     Play("career 1\nwait 2");
-    EXPECT_THAT(TakeCalls("haptics"), testing::IsSupersetOf({"Play(HeavyImpact)", "Play(MediumImpact)",
-                                                             "Play(LightImpact)", "Play(Success)", "Play(Warning)"}));
+    EXPECT_THAT(TakeCalls("haptics"),
+                testing::IsSupersetOf({"Play(HeavyImpact)", "Play(Success)", "Play(MediumImpact)", "Play(Failure)",
+                                       "Play(Selection)", "Play(Warning)", "Play(LightImpact)"}));
+}
+
+TEST_F(DeviceServicesTest, EveryStepOfTrainingIsFeltAndAMilestoneMore) {
+    device.info.osDescription = "Android OS 9 / API-28 (P)";
+    StartAtHome({{"RaceNumber", 7}, {"PlayerCurrency_Coins", 1000}});
+    RunSeconds(1.5f);
+    TakeCalls("haptics");
+    std::vector<std::string> felt;
+    for (int taps = 1; taps <= 5; ++taps) {
+        Play("tap Train");
+        std::ranges::copy(TakeCalls("haptics"), std::back_inserter(felt));
+    }
+    EXPECT_THAT(felt, ElementsAre("Cancel()", "Play(Selection)", "Cancel()", "Play(Selection)", "Cancel()",
+                                  "Play(Selection)", "Cancel()", "Play(Selection)", "Cancel()", "Play(Success)"));
+}
+
+TEST_F(DeviceServicesTest, TheTinSlamsShutOnTheLoserWithAThud) {
+    device.info.osDescription = "Android OS 9 / API-28 (P)";
+    StartAtHome();
+    Play("tap Play\nuntil state EOREliminated");
+    TakeCalls("haptics");
+    Play("wait 8");
+    EXPECT_THAT(TakeCalls("haptics"), ElementsAre("Cancel()", "Play(HeavyImpact)"));
 }
 
 TEST_F(DeviceServicesTest, CrashMetadataFollowsTheLifeCycleAndOutlivesAFailingCallback) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/TextInput.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
 #include "events/ThemedEventManager.h"
@@ -43,6 +44,24 @@ TEST_F(MainMenuTest, ANewcomerSeesOnlyPlayUntilTheFirstRaceIsWon) {
     EXPECT_TRUE(Bean3DUI::instance->GetBean(0)->IsActiveInHierarchy());
     EXPECT_FALSE(Bean3DUI::instance->GetBean(1)) << "A rival has stayed on from the lobby";
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, AfterAWinTheNextRacesObstacleTwinklesIntoView) {
+    StartAtHome();
+    Ref<ParticleSystem> poof;
+    for (const Ref<ParticleSystem> effect : Bean3DUI::instance->Owner().FindAllInChildren<ParticleSystem>())
+        if (effect->Owner().name == "Poof") poof = effect;
+    ASSERT_TRUE(poof);
+    int twinkles = 0;
+    bool wasPlaying = false;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        twinkles += poof->IsPlaying() && !wasPlaying;
+        wasPlaying = poof->IsPlaying();
+    });
+    Play("wait 2");
+    EXPECT_EQ(twinkles, 0) << "Not for the menu's first showing";
+    Play("career 1\nwait 3");
+    EXPECT_EQ(twinkles, 1);
 }
 
 TEST_F(MainMenuTest, ANameOutlastsTheLaunchUntilItIsEmptied) {

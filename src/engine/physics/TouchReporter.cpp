@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collision.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsLive(Ref<Collider> collider) { return collider && collider->IsLive(); }
@@ -13,23 +15,30 @@ ColliderTouch Reversed(const ColliderTouch& touch) {
 }  // namespace
 
 void TouchReporter::Report(std::span<const ColliderTouch> touches) {
-    std::map<Pair, ColliderTouch> now;
+    Touches now;
     for (const ColliderTouch& found : touches) {
         if (!found.first || !found.second) continue;
         const ColliderTouch touch = found.first->Order() < found.second->Order() ? found : Reversed(found);
-        const auto [entry, isNew] = now.try_emplace({touch.first->Order(), touch.second->Order()}, touch);
-        if (touch.impulse > entry->second.impulse) entry->second = touch;
+        now.push_back({{touch.first->Order(), touch.second->Order()}, touch});
     }
+    // Of the touches of one pair, the first of those that pushed hardest stands for it.
+    std::ranges::stable_sort(now, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.impulse > b.second.impulse;
+    });
+    now.erase(std::ranges::unique(now, {}, &Touches::value_type::first).begin(), now.end());
 
-    std::map<Pair, ColliderTouch> before = std::exchange(touching_, {});
-    for (auto& [pair, touch] : before) {
+    const auto contains = [](const Touches& list, const Pair& pair) {
+        return std::ranges::binary_search(list, pair, {}, &Touches::value_type::first);
+    };
+    const Touches before = std::exchange(touching_, {});
+    for (auto [pair, touch] : before) {
         touch.impulse = 0;
-        if (!now.contains(pair)) TellBoth(touch, Phase::Exit);
+        if (!contains(now, pair)) TellBoth(touch, Phase::Exit);
     }
     for (const auto& [pair, touch] : now) {
-        const bool known = before.contains(pair);
+        const bool known = contains(before, pair);
         const bool live = IsLive(touch.first) && IsLive(touch.second);
-        if (known || live) touching_.emplace_hint(touching_.end(), pair, touch);
+        if (known || live) touching_.push_back({pair, touch});
         if (live) TellBoth(touch, known ? Phase::Stay : Phase::Enter);
     }
 }

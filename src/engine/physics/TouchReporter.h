@@ -2,7 +2,7 @@
 
 #include "engine/physics/Simulation.h"
 
-#include <map>
+#include <vector>
 
 /// Turns the touches of one step after another into enter, stay and exit callbacks.
 class TouchReporter {
@@ -17,10 +17,11 @@ public:
 private:
     enum class Phase { Enter, Stay, Exit };
     using Pair = std::pair<int64_t, int64_t>;  ///< The Order of both colliders, so that every run reports alike.
+    using Touches = std::vector<std::pair<Pair, ColliderTouch>>;  ///< In the order of their pairs, each pair once.
 
     void TellBoth(const ColliderTouch& touch, Phase phase) const;
     void Tell(Collider& own, const Collision& collision, Phase phase) const;
 
     Kind kind_;
-    std::map<Pair, ColliderTouch> touching_;
+    Touches touching_;
 };

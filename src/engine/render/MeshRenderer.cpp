@@ -6,16 +6,6 @@
 
 REGISTER_TYPE(MeshRenderer);
 
-namespace {
-
-SceneObject* NearestNamed(SceneObject& from, std::string_view name) {
-    for (SceneObject* scope = &from; scope; scope = scope->Parent())
-        if (SceneObject* found = scope->FindChild(name)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Inherit<Renderer>();
     fields.Property<&MeshRenderer::GetModel, &MeshRenderer::SetModel>("model");
@@ -33,7 +23,7 @@ void MeshRenderer::SetModel(AssetRef<Model> model) {
 void MeshRenderer::BindBones() {
     const std::string* missing = nullptr;
     for (const std::string& name : model_->BoneNames()) {
-        if (SceneObject* bone = NearestNamed(Owner(), name))
+        if (SceneObject* bone = Owner().FindNearby(name))
             bones_.push_back({bone, glm::inverse(bone->WorldMatrix()) * Owner().WorldMatrix()});
         else
             missing = &name;

@@ -40,14 +40,6 @@ int MemberValue(std::string_view name, std::span<const EnumMember> members, cons
     return found->value;
 }
 
-SceneObject* NearestNamed(SceneObject& from, std::string_view name) {
-    for (SceneObject* scope = &from; scope; scope = scope->Parent()) {
-        if (SceneObject* found = scope->FindChild(name)) return found;
-        if (scope->name == name) return scope;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void Read(const Data& data, bool& value, SceneObject*) { value = data.AsBool(); }
@@ -104,7 +96,7 @@ SceneObject& ResolveReference(const Data& reference, SceneObject* owner) {
         if (step == "..")
             object = object->Parent();
         else if (step != ".")
-            object = isFirst ? NearestNamed(*object, step) : object->FindChild(step);
+            object = isFirst ? object->FindNearby(step) : object->FindChild(step);
         if (!object)
             reference.Fail(fmt::format("there is no object '{}' near '{}'", reference.AsText(), owner->Path()));
         isFirst = false;

@@ -81,6 +81,14 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return first && slash != path.npos ? first->FindChild(path.substr(slash + 1)) : first;
 }
 
+SceneObject* SceneObject::FindNearby(std::string_view name) {
+    for (SceneObject* scope = this; scope; scope = scope->parent_) {
+        if (SceneObject* found = scope->FindChild(name)) return found;
+        if (scope->name == name) return scope;
+    }
+    return nullptr;
+}
+
 std::string SceneObject::Path() const { return parent_ ? parent_->Path() + '/' + name : name; }
 
 Component& SceneObject::AddDormant(const Type& type) {

@@ -45,6 +45,8 @@ public:
     bool IsWithin(const SceneObject& ancestor) const;
     /// The nearest descendant of this name, or null. "Arm/Hand" is the nearest Hand below the nearest Arm.
     SceneObject* FindChild(std::string_view path) const;
+    /// The nearest object of this name below this one, or else below or at each ancestor in turn; null when none is.
+    SceneObject* FindNearby(std::string_view name);
     /// The names from the root down, for messages.
     std::string Path() const;
 

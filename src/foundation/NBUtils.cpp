@@ -9,9 +9,7 @@ Vec3 lastTouchPos{0};
 
 }  // namespace
 
-std::string NBUtils::Transforms::GetFullName(const SceneObject& object) {
-    return object.Parent() ? GetFullName(*object.Parent()) + "/" + object.name : object.name;
-}
+std::string NBUtils::Transforms::GetFullName(const SceneObject& object) { return object.Path(); }
 
 void NBUtils::Transforms::ParentAndResetTransform(SceneObject& child, SceneObject* parent) {
     child.SetParent(parent, SceneObject::Keep::LocalPose);

@@ -23,10 +23,6 @@ void MixInto(Signal& whole, std::span<const float> part, size_t at, float gain) 
     for (size_t i = 0; i < part.size(); ++i) whole[at + i] += part[i] * gain;
 }
 
-void Amplify(Signal& signal, float gain) {
-    for (float& sample : signal) sample *= gain;
-}
-
 float Peak(std::span<const float> signal) {
     float peak = 0;
     for (float sample : signal) peak = std::max(peak, std::abs(sample));

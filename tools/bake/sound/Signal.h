@@ -15,7 +15,6 @@ inline float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20
 
 /// Adds `part` from frame `at` on, growing `whole` to hold it.
 void MixInto(Signal& whole, std::span<const float> part, size_t at = 0, float gain = 1);
-void Amplify(Signal& signal, float gain);
 float Peak(std::span<const float> signal);
 /// The root mean square of the loudest stretch of this length.
 float LoudestStretch(std::span<const float> signal, float seconds);

@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include <ranges>
+
 namespace {
 
 std::map<std::string_view, Command::Action>& Actions() {
@@ -20,11 +22,7 @@ int Arguments::MemberOf(std::span<const EnumMember> members) {
     const std::string_view word = Word();
     for (const EnumMember& member : members)
         if (EqualIgnoringCase(member.name, word)) return member.value;
-    Fail("'{}' is not one of {}", word, [&] {
-        std::string names;
-        for (const EnumMember& member : members) (names += names.empty() ? "" : ", ") += member.name;
-        return names;
-    }());
+    Fail("'{}' is not one of {}", word, fmt::join(members | std::views::transform(&EnumMember::name), ", "));
 }
 
 Command::Command(std::string_view name, Action action) { Actions()[name] = action; }

@@ -63,8 +63,7 @@ TextLayout ShapedText::Set(const TextFrame& frame) const {
         const bool overflows = size < frame.leastFontSize;
         const std::optional<Wrapping> wrapping = TryFit(frame, size, overflows);
         if (!wrapping) continue;
-        const bool isCentred = frame.align.x == 0.5f;
-        TextLayout layout = Place(frame, isCentred ? Balanced(frame, *wrapping) : *wrapping, size);
+        TextLayout layout = Place(frame, Balanced(frame, *wrapping), size);
         layout.overflows = overflows;
         return layout;
     }

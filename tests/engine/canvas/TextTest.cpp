@@ -32,6 +32,16 @@ TEST_F(TextTest, EveryScriptBreaksWhereItsReadersExpect) {
     }
 }
 
+TEST_F(TextTest, AWrappedLabelEvensItsLinesRatherThanLeaveOneWordBehind) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"Pick up 20 coins", {"Pick up", "20 coins"}},
+        {"Win a race in a row", {"Win a race", "in a row"}},
+        {"Clear three tracks", {"Clear", "three", "tracks"}},
+        {"コインを20枚ひろう", {"コインを20", "枚ひろう"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Label(text).Lines(), lines) << text;
+}
+
 TEST_F(TextTest, ShrinksBeforeItOverflowsAndOwnsUpToWhatItCannotShow) {
     EXPECT_EQ(Label("Einstellungen").Lines().size(), 1);
     EXPECT_FALSE(Label("Einstellungen").Overflows());

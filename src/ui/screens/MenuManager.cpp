@@ -10,6 +10,7 @@
 #include "progression/league/LeagueProgressBar.h"
 #include "progression/rewards/RewardManager.h"
 #include "race/GameManager.h"
+#include "race/bean/CharacterArt.h"
 #include "race/camera/GameCamera.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
 #include "ui/panels/UIManager.h"
@@ -81,6 +82,8 @@ Routine MenuManager::OpenNextScreen(bool raceCompleted) {
     const bool wonFirstPrize = raceCompleted && racesWon == RewardManager::costumeSettings->LevelRewardInterval;
     if (!wonFirstPrize && !(raceCompleted && HasEventGoalWorthShowing())) co_return OpenMainMenu();
 
+    // The bean cheers its new place in the league, so that the wait is a moment of its own.
+    if (const Ref<CharacterArt> bean = UIManager::Bean3DUI()->GetBeanArt(0)) bean->TriggerCelebrate(kPauseBeforeDetour);
     co_await Seconds(kPauseBeforeDetour);
     if (wonFirstPrize) {
         PanelManager::Instance->EnableScreen(PanelID::Vanity);

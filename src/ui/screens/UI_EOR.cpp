@@ -110,12 +110,21 @@ void UI_EOR::PlacePodium() {
     SortByResult(podiumCharacters);
     podiumCharacters.resize(std::min(podiumCharacters.size(), podiums.size()));
 
-    for (int place = 0; place < std::ssize(podiumCharacters); ++place) {
-        podiumCharacters[place]->SetOnPodium(true, beanScaleOnPodium);
-        podiumCharacters[place]->SetToPosition(podiums[place]->Position(), false);
-    }
+    for (int place = 0; place < std::ssize(podiumCharacters); ++place) SeatOnPodium(place);
     ManagersMaster::PlayerDisplayManager()->SetIsShowingPodium(true, beanScaleOnPodium, podiumCamera.Get());
     StartRoutine(CelebrateOnPodium());
+}
+
+void UI_EOR::SeatOnPodium(int place) {
+    podiumCharacters[place]->SetOnPodium(true, beanScaleOnPodium);
+    podiumCharacters[place]->SetToPosition(podiums[place]->Position(), false);
+}
+
+// The axe leaves nothing of the runners-up but jam. Once the banner is up and their halves have flown, they are back
+// on their steps, whole, and go on dancing: an empty step would look as if they had never been there.
+void UI_EOR::ReseatChoppedBeans() {
+    for (int place = 0; place < std::ssize(podiumCharacters); ++place)
+        if (!podiumCharacters[place]->artContainer->IsActiveInHierarchy()) SeatOnPodium(place);
 }
 
 Routine UI_EOR::CelebrateOnPodium() {
@@ -146,6 +155,8 @@ void UI_EOR::Tick() {
     } else if (state == State::RaceAxeSwinging && HasVictoryTimerRunOut()) {
         state = State::RaceComplete;
         victoryBanner->SetActive(true);
+    } else if (state == State::RaceComplete) {
+        ReseatChoppedBeans();
     }
 }
 

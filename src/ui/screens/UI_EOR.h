@@ -63,6 +63,8 @@ private:
     void ShowStandings();
     void BeginVictory();
     void PlacePodium();
+    void SeatOnPodium(int place);
+    void ReseatChoppedBeans();
     Routine CelebrateOnPodium();
     void ClearPodium();
     bool HasVictoryTimerRunOut();

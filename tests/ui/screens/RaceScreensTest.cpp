@@ -2,6 +2,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
+#include "engine/physics/Collider.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Screens.h"
 #include "progression/league/Leaderboard.h"
@@ -20,6 +21,8 @@
 #include "ui/screens/UI_Matchmaking.h"
 #include "ui/screens/UI_Pause.h"
 #include "ui/screens/UI_SOR.h"
+
+#include <set>
 
 namespace {
 
@@ -193,14 +196,31 @@ TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
     WinRace();
     const UI_EOR& results = *UI_EOR::instance;
     EXPECT_FALSE(CanTap("Continue") || CanTap("Next"));
-    RunSeconds(results.axeSwingDelay + results.victoryBannerDelay + 1);
-
-    EXPECT_LT(glm::distance(ManagersMaster::Player->Owner().Position(), results.podiums[0]->Position()), 0.1f);
-    for (const Ref<Character>& bean : Character::instances)
-        if (bean->state == Character::State::Podium) EXPECT_EQ(bean->artContainer->IsActiveSelf(), bean->isPlayer());
-    EXPECT_EQ(std::ranges::count_if(Character::instances,
-                                    [](Ref<Character> bean) { return bean->state == Character::State::Podium; }),
-              3);
+    // The axe chops the runners-up, and once the banner is up they stand whole on their own steps again.
+    const auto onPodium = [] {
+        std::vector<Ref<Character>> beans;
+        for (const Ref<Character>& bean : Character::instances)
+            if (bean->state == Character::State::Podium) beans.push_back(bean);
+        return beans;
+    };
+    std::set<const Character*> chopped;
+    for (float waited = 0; waited < results.axeSwingDelay + results.victoryBannerDelay + 1; waited += 0.1f) {
+        RunSeconds(0.1f);
+        for (const Ref<Character>& bean : onPodium())
+            if (!bean->collider->IsEnabled()) chopped.insert(bean.Get());
+    }
+    const std::vector<Ref<Character>> podium = onPodium();
+    ASSERT_EQ(podium.size(), 3);
+    EXPECT_EQ(chopped.size(), 2);
+    EXPECT_FALSE(chopped.contains(ManagersMaster::Player.Get()));
+    for (int place = 0; place < 3; ++place) {
+        const auto standing = std::ranges::find_if(podium, [&](const Ref<Character>& bean) {
+            return glm::distance(bean->Owner().Position(), results.podiums[place]->Position()) < 0.1f;
+        });
+        ASSERT_NE(standing, podium.end()) << "step " << place + 1 << " stands empty";
+        EXPECT_TRUE((*standing)->artContainer->IsActiveSelf()) << "step " << place + 1 << " stands empty";
+        EXPECT_EQ((*standing)->isPlayer(), place == 0);
+    }
 
     Play("tap Continue");
     EXPECT_TRUE(GameCamera::instance->IsLive());

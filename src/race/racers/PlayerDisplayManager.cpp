@@ -1,6 +1,7 @@
 #include "race/racers/PlayerDisplayManager.h"
 
 #include "engine/canvas/Area.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@ constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag moves as
 constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of the screen.
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
 constexpr int kMostLinesLifted = 4;
+constexpr float kFadeSpeed = 5;  // Of a tag whose racer leaves the picture, in alpha a second.
 
 Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
 
@@ -116,7 +118,19 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
         display.offset =
             forceUpdatePosition ? offsets[i] : MoveTowards(display.offset, offsets[i], kOffsetSpeed * Time::Delta());
         display.Owner().SetPosition(followed[i].second + display.offset);
+        FadeUnlessSeen(display, followed[i].second, forceUpdatePosition);
     }
+}
+
+// A racer beside or below the camera is out of the picture while its tag, higher up, is still in it: a name or a
+// cross would hang over nothing. Such a tag fades away until its racer comes back into view.
+void PlayerDisplayManager::FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isAtOnce) {
+    CanvasGroup* group = display.ui->Find<CanvasGroup>();
+    const Camera* camera = Camera::Main();
+    if (!group || !camera) return;
+    const Vec3 feet = camera->WorldToScreen(racer);
+    const float shown = feet.z > 0 && feet.y >= 0 ? 1 : 0;
+    group->alpha = isAtOnce ? shown : MoveTowards(group->alpha, shown, kFadeSpeed * Time::Delta());
 }
 
 // A tag by the side of the screen slides in to be read whole. Beans in a bunch would have their tags written over each

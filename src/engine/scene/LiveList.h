@@ -10,8 +10,13 @@ template <class T> class LiveList {
 public:
     void Add(T& component) {
         // Newcomers wait for a pass, which may be long in coming: a list that is only drawn waits for as long as
-        // nothing is drawn. Those that have left meanwhile make way before the waiting room grows.
-        if (added_.size() == added_.capacity()) std::erase_if(added_, &Entry::HasLeft);
+        // nothing is drawn. Before the waiting room grows, those that have left meanwhile make way, and so do the
+        // second places of those that left and came back.
+        if (added_.size() == added_.capacity()) {
+            std::erase_if(added_, &Entry::HasLeft);
+            SortAndDedupe(added_);
+            added_.reserve(2 * added_.size());  // So that making room stays rare however many wait.
+        }
         added_.push_back({component.Order(), component});
     }
     bool HasNewcomers() const { return !added_.empty(); }
@@ -35,6 +40,8 @@ private:
         Ref<T> component;
 
         static bool HasLeft(const Entry& entry) { return !entry.component || !entry.component->IsLive(); }
+        static bool IsEarlier(const Entry& a, const Entry& b) { return a.order < b.order; }
+        static bool IsSame(const Entry& a, const Entry& b) { return a.order == b.order; }
     };
     struct Pass {
         int& depth;
@@ -46,13 +53,16 @@ private:
         if (std::exchange(hasDropouts_, false)) std::erase_if(entries_, &Entry::HasLeft);
         if (added_.empty()) return;
 
-        const auto earlier = [](const Entry& a, const Entry& b) { return a.order < b.order; };
-        const auto same = [](const Entry& a, const Entry& b) { return a.order == b.order; };
-        std::sort(added_.begin(), added_.end(), earlier);
+        SortAndDedupe(added_);
         const auto firstAdded = entries_.insert(entries_.end(), added_.begin(), added_.end());
-        std::inplace_merge(entries_.begin(), firstAdded, entries_.end(), earlier);
-        entries_.erase(std::unique(entries_.begin(), entries_.end(), same), entries_.end());
+        std::inplace_merge(entries_.begin(), firstAdded, entries_.end(), &Entry::IsEarlier);
+        entries_.erase(std::unique(entries_.begin(), entries_.end(), &Entry::IsSame), entries_.end());
         added_.clear();
+    }
+
+    static void SortAndDedupe(std::vector<Entry>& entries) {
+        std::sort(entries.begin(), entries.end(), &Entry::IsEarlier);
+        entries.erase(std::unique(entries.begin(), entries.end(), &Entry::IsSame), entries.end());
     }
 
     std::vector<Entry> entries_;

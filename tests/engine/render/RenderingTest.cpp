@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "support/Launch.h"
 
+#include <malloc.h>
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -177,6 +179,20 @@ TEST_F(RenderingTest, EqualModelsShareACallAndUnseenOnesCostNothing) {
     EXPECT_EQ(Rendering::LastStatistics().drawCalls, one.drawCalls);
     EXPECT_EQ(Rendering::LastStatistics().triangles, 2 * one.triangles);
     EXPECT_TRUE(Looks(At({1, 0, 0}), kGreen));
+}
+
+TEST_F(RenderingTest, WhatComesAndGoesUndrawnWaitsOnceForThePicture) {
+    int paints = 0;
+    SceneObject& sketch = SceneObject::Make("Sketch");
+    sketch.Add<Sketch>([&](Sketch& made) { made.paint = [&](Painter&) { ++paints; }; });
+    const size_t heldBefore = mallinfo2().uordblks;
+    for (int time = 0; time < 100'000; ++time) {
+        sketch.SetActive(false);
+        sketch.SetActive(true);
+    }
+    EXPECT_LT(mallinfo2().uordblks, heldBefore + (64 << 10)) << "each return waits in the list again";
+    Shoot();
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(RenderingTest, SeeThroughThingsGoByGroupThenOrderThenDistance) {

@@ -108,6 +108,17 @@ void DrawScreen(Destination to) {
     painter.Flush();
 }
 
+/// Lets the driver work on one frame while the next one is being made, but no further ahead: a software renderer
+/// would otherwise keep the triangles of many frames waiting in memory, and show each one later.
+void AwaitFrameBeforeLast() {
+    static GLsync previous = nullptr;
+    if (previous) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    previous = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
 void DrawScreenInto(const Framebuffer& framebuffer) {
     framebuffer.Bind();
     Gl::ClearColor(kBarColor);
@@ -135,6 +146,7 @@ void Rendering::DrawFrame() {
         smooth->CopyToWindow(corner);
     }
     device.Present();
+    AwaitFrameBeforeLast();
 }
 
 Picture Rendering::Capture(int scale) {

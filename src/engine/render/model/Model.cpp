@@ -12,9 +12,11 @@ REGISTER_TYPE(Model);
 
 namespace {
 
-/// How far each level's surface may stray from the true one, in metres.
-constexpr std::array kTolerances{0.0002f, 0.0007f, 0.0025f, 0.008f, 0.025f, 0.08f};
-constexpr int kOutlineDetail = 3;
+/// How far each level's surface may stray from the true one, in metres. The steps are small, so that the level
+/// chosen for a size on the screen is seldom much finer than it needs to be.
+constexpr std::array kTolerances{0.0002f, 0.00037f, 0.0007f, 0.0013f, 0.0025f, 0.0045f,
+                                 0.008f,  0.014f,   0.025f,  0.045f,  0.08f};
+constexpr int kOutlineDetail = 6;
 /// The size of the vertex shader's pose, less the place for no bone.
 constexpr size_t kMostBones = 39;
 

@@ -118,10 +118,12 @@ void Driver::Lift() {
     if (std::exchange(isDown_, false)) playtest_.Touch(TouchEvent::Kind::Up, Vec2(0));
 }
 
-void Drive(Playtest& playtest) {
+void Drive(Playtest& playtest, std::optional<float> seconds) {
     const auto isRacing = [] { return GameManager::state == GameManager::State::Gameplay; };
     if (!playtest.WaitUntil(isRacing)) Fail("no round has begun");
 
     Driver driver(playtest);
-    if (!playtest.WaitUntil([&] { return !isRacing() || (driver.Steer(), false); })) Fail("the round does not end");
+    const bool hasEnded = playtest.WaitUntil([&] { return !isRacing() || (driver.Steer(), false); },
+                                             seconds.value_or(Playtest::kPatience));
+    if (!hasEnded && !seconds) Fail("the round does not end");
 }

@@ -3,6 +3,8 @@
 #include "Playtest.h"
 #include "race/stages/Level.h"
 
+#include <optional>
+
 /// A fair player's thumb. It follows the stage's first bot path, swerves round warning marks and what would hit it
 /// while there is ground to swerve on, and otherwise lifts off for a moment. It sees only what a player sees, and
 /// steers only by touch.
@@ -28,5 +30,5 @@ private:
     float hesitation_ = 0;  ///< Seconds spent waiting for a way through.
 };
 
-/// Steers until the round ends, having waited for it to begin.
-void Drive(Playtest& playtest);
+/// Steers until the round ends, or for at most `seconds`, having waited for it to begin.
+void Drive(Playtest& playtest, std::optional<float> seconds = {});

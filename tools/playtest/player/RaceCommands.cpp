@@ -52,6 +52,8 @@ const Command untilCommand("until", [](Playtest& playtest, Arguments& arguments)
     }
 });
 
-const Command driveCommand("drive", [](Playtest& playtest, Arguments&) { Drive(playtest); });
+const Command driveCommand("drive", [](Playtest& playtest, Arguments& arguments) {
+    Drive(playtest, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Number()));
+});
 
 }  // namespace

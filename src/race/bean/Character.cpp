@@ -29,9 +29,12 @@ namespace {
 
 constexpr float kZoneSearchHeight = 500;
 
-/// A tumbling bean leaves its capsule behind, and is ranked by where it lies.
-float Progress(const Character& bean, float standingZ) {
-    return bean.state == Character::State::Stunned ? bean.ragdollHelper->GetAveragePosition().z : standingZ;
+/// A tumbling bean leaves its capsule behind, and is ranked by where it lies. Every bean is ranked by where it stands
+/// as of the same physics step: its `position` is sampled during its own step, after some beans and before others,
+/// and two beans side by side would pass each other back and forth on every step.
+float Progress(const Character& bean) {
+    return bean.state == Character::State::Stunned ? bean.ragdollHelper->GetAveragePosition().z
+                                                   : bean.Owner().Position().z;
 }
 
 }  // namespace
@@ -224,7 +227,7 @@ void Character::SetOnPodium(bool onPodium, Vec3 scale) {
 void Character::UpdateAllPlacements() {
     std::ranges::stable_sort(activeCharacters, std::greater(), [](Ref<Character> character) {
         const bool dead = character->state == State::Dead;
-        return dead ? std::numeric_limits<float>::lowest() : Progress(*character, character->Owner().Position().z);
+        return dead ? std::numeric_limits<float>::lowest() : Progress(*character);
     });
     int place = 0;
     for (const Ref<Character> character : activeCharacters) character->placement = place++;
@@ -234,7 +237,7 @@ void Character::UpdateAllPlacements() {
 void Character::SwapPlacements() {
     for (const Ref<Character> rival : activeCharacters) {
         const bool directlyAhead = !rival->hasFinished && placement == rival->placement + 1;
-        if (!directlyAhead || Progress(*rival, rival->position.z) >= Progress(*this, position.z)) continue;
+        if (!directlyAhead || Progress(*rival) >= Progress(*this)) continue;
         std::swap(placement, rival->placement);
         ManagersMaster::PlayerDisplayManager()->UpdatePlacements();
         if (rival->placement == GameManager::eliminationPlacement()) UI_HUD::UpdateEliminationTarget();

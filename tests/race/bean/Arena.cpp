@@ -25,6 +25,11 @@ Vec2 Puppet::GetTargetDirection(float& length) {
     return Normalized(steering);
 }
 
+void Puppet::PhysicsTick() {
+    Character::PhysicsTick();
+    bestPlacement = std::min(bestPlacement, placement);
+}
+
 void Puppet::Die(SceneObject* source, DeathReason reason, const DeathSettings& settings) {
     ++deaths;
     lastDeath = reason;

@@ -9,8 +9,10 @@ struct Puppet final : Character {
     int deaths = 0;
     std::optional<DeathReason> lastDeath;
     std::optional<RagdollReason> lastStun;
+    int bestPlacement = std::numeric_limits<int>::max();  ///< The best it held at the end of one of its own steps.
 
     Vec2 GetTargetDirection(float& length) override;
+    void PhysicsTick() override;
     void Die(SceneObject* source, DeathReason reason, const DeathSettings& settings) override;
     void Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std::optional<Vec3> upperBodyForce = {}) override;
 };

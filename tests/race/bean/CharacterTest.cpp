@@ -240,6 +240,16 @@ TEST_F(ArenaTest, ATumblingBeanIsRankedByWhereItLies) {
     EXPECT_EQ(thrown.placement, 0);
 }
 
+TEST_F(ArenaTest, BeansNeckAndNeckKeepTheirPlaces) {
+    // The one behind takes its step first, when the other has not yet taken its own.
+    Puppet& behind = AddBean({-1, 0, 0}, kAhead);
+    Puppet& ahead = AddBean({1, 0, 0.05f}, kAhead);
+    RunSeconds(1);
+    EXPECT_GT(behind.position.z, 5);
+    EXPECT_EQ(ahead.bestPlacement, 0);
+    EXPECT_EQ(behind.bestPlacement, 1);
+}
+
 TEST_F(ArenaTest, ACannonFliesABeanToItsTarget) {
     Place(kCannon);
     Puppet& bean = AddBean({0, 0, 0}, kAhead);

@@ -207,6 +207,31 @@ TEST_F(Race, TheGridPaysNoOvertakeAndAFallEndsTheAirTime) {
     EXPECT_FALSE(isAirborne());
 }
 
+TEST_F(Race, AnOvertakeIsPaidOnlyToABeanOnItsFeet) {
+    StartRacing();
+    RunSeconds(3);
+    ASSERT_EQ(Me().placement, 4);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    const Vec3 behind(0, 0, Bots().GetBotAtPlacement(3)->position.z - 1),
+        ahead(0, 0, Bots().GetBotAtPlacement(0)->position.z + 2);
+    const int overtakes = Count(GoalTypes::OvertakeBean);
+
+    Me().Die(nullptr, Character::DeathReason::OutOfBounds, Me().defaultDeath);
+    Me().SetToPosition(ahead, false);  // As a bean falling into a hole is carried on.
+    RunFrames(2);
+    EXPECT_EQ(Me().placement, 0);
+    EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes);
+
+    ASSERT_TRUE(RunUntil([] { return Me().state == Character::State::Alive; }));
+    Me().SetToPosition(behind, false);
+    Character::UpdateAllPlacements();  // Bots that are held still take no part in the swaps.
+    ManagersMaster::PlayerDisplayManager()->UpdatePlacements();
+    ASSERT_EQ(Me().placement, 4);
+    Me().SetToPosition(ahead, false);
+    RunFrames(2);
+    EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes + 1);
+}
+
 TEST_F(Race, ATagShowsANameAsItWasTyped) {
     StartRacing({{"Name", "<u>A</u>"}});
     EXPECT_EQ(ManagersMaster::PlayerDisplayManager()->playerDisplay->name->Lines().at(0).size(), 8u);

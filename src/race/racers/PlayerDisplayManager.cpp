@@ -73,9 +73,13 @@ void PlayerDisplayManager::UpdatePlacements() {
     using enum GameManager::State;
     if (GameManager::state == EOR || GameManager::state == EOREliminated) return;
 
-    // A better place on the starting grid than at the last finish is no overtake.
-    const int placement = ManagersMaster::Player->placement;
-    if (GameManager::state == Gameplay && placement < playerDisplay->lastPlacement)
+    // A better place on the starting grid than at the last finish is no overtake, and neither is one won while the
+    // bean is knocked flying, getting up, or falling out of the course: it was carried past.
+    const Player& player = *ManagersMaster::Player;
+    const int placement = player.placement;
+    using enum Character::State;
+    const bool isOnItsFeet = player.state != Stunned && player.state != ExitingStunned && player.state != Dead;
+    if (GameManager::state == Gameplay && isOnItsFeet && placement < playerDisplay->lastPlacement)
         ManagersMaster::ActionCalloutManager()->RequestActionCallout(GoalTypes::OvertakeBean, 0);
 
     playerDisplay->SetPlacement(placement);

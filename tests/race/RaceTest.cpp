@@ -250,15 +250,33 @@ Rect OnScreen(const PlayerDisplay& display) {
     return screen;
 }
 
+std::vector<Ref<PlayerDisplay>> ShownTags() {
+    const PlayerDisplayManager& tags = *ManagersMaster::PlayerDisplayManager();
+    std::vector<Ref<PlayerDisplay>> shown{tags.playerDisplay};
+    std::ranges::copy_if(tags.otherDisplays, std::back_inserter(shown),
+                         [](const Ref<PlayerDisplay> tag) { return tag->ui->IsActiveInHierarchy(); });
+    return shown;
+}
+
+TEST_F(Race, TagsKeepToTheScreenFromTheFirstFrameOfTheSwoop) {
+    StartAtHome();
+    Play("tap Play\nuntil state Countdown");
+    // A tag turns to face the camera at the physics step, and so may lag a swooping camera by a few pixels.
+    constexpr float kSlack = 6;
+    for (int frame = 0; frame < 5; ++frame, RunFrames(1))
+        for (const Ref<PlayerDisplay> tag : ShownTags()) {
+            const Rect rect = OnScreen(*tag);
+            EXPECT_GE(rect.min.x, -kSlack) << tag->name->text << " in frame " << frame;
+            EXPECT_LE(rect.max.x, Screen::Size().x + kSlack) << tag->name->text << " in frame " << frame;
+        }
+}
+
 TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
     StartRacing();
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    for (const float seconds : {0.5f, 1.0f, 3.0f}) {  // A tag takes a moment to move aside.
+    for (const float seconds : {0.5f, 1.0f, 3.0f}) {  // A tag takes a moment to rise over another.
         playtest.Wait(seconds);
-        const PlayerDisplayManager& tags = *ManagersMaster::PlayerDisplayManager();
-        std::vector<Ref<PlayerDisplay>> shown{tags.playerDisplay};
-        std::ranges::copy_if(tags.otherDisplays, std::back_inserter(shown),
-                             [](const Ref<PlayerDisplay> tag) { return tag->ui->IsActiveInHierarchy(); });
+        const std::vector<Ref<PlayerDisplay>> shown = ShownTags();
         for (int i = 0; i < std::ssize(shown); ++i) {
             const Rect rect = OnScreen(*shown[i]);
             EXPECT_EQ(rect.Intersection(screen), rect)

@@ -22,7 +22,7 @@ REGISTER_TYPE(PlayerDisplayManager);
 
 namespace {
 
-constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag moves aside or settles.
+constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag rises or settles.
 constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of the screen.
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
 constexpr int kMostLinesLifted = 4;
@@ -119,8 +119,9 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
     const std::vector<Vec3> offsets = OffsetsClearOfEachOther(followed);
     for (int i = 0; i < std::ssize(followed); ++i) {
         PlayerDisplay& display = *followed[i].first;
-        display.offset =
-            forceUpdatePosition ? offsets[i] : MoveTowards(display.offset, offsets[i], kOffsetSpeed * Time::Delta());
+        // A tag keeps to the screen at once, as the camera swoops; it rises over others and settles at a walk.
+        const float lift = MoveTowards(display.offset.y, offsets[i].y, kOffsetSpeed * Time::Delta());
+        display.offset = Vec3(offsets[i].x, forceUpdatePosition ? offsets[i].y : lift, offsets[i].z);
         display.Owner().SetPosition(followed[i].second + display.offset);
         FadeUnlessSeen(display, followed[i].second, forceUpdatePosition);
     }
@@ -154,8 +155,10 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
     std::vector<Box> boxes;
     for (int i = 0; i < std::ssize(followed); ++i) {
         const PlayerDisplay& display = *followed[i].first;
-        const Area* caption = display.name->Owner().Parent()->Find<Area>();
-        if (!display.ui->IsActiveInHierarchy() || !caption || caption->LocalRect().IsEmpty()) continue;
+        Area* caption = display.name->Owner().Parent()->Find<Area>();
+        if (!display.ui->IsActiveInHierarchy() || !caption) continue;
+        caption->LayOutNow();  // A name given or a place shown this frame is measured as it will be drawn.
+        if (caption->LocalRect().IsEmpty()) continue;
         const Vec3 tag = followed[i].second + display.ui->LocalPosition();
         const Vec3 centre = camera->WorldToScreen(tag);
         if (centre.z <= 0) continue;

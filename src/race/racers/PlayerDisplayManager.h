@@ -37,7 +37,8 @@ public:
     /// Moves every tag to its racer now, those of eliminated bots too.
     void ForceUpdatePosition() { FollowRacers(true); }
 
-    void Tick() override { FollowRacers(false); }
+    /// Late, once the camera has moved for the frame: a tag is kept on the screen as it will be drawn.
+    void LateTick() override { FollowRacers(false); }
 
 private:
     void FollowRacers(bool forceUpdatePosition);

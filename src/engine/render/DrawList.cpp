@@ -11,12 +11,13 @@
 
 namespace {
 
-/// Full white at first, and gone when its time is up.
+/// Half white at first, so that the model's own colours still show through, and gone when its time is up.
 float TimedFlash(const Renderer& renderer) {
+    constexpr float kStrongest = 0.45f;
     const float length = renderer.Value("_FlashTime").x;
     if (length <= 0) return 0;
     const float passed = (Time::Now() - renderer.Value("_LastFlashTime").x) / length;
-    return passed < 0 ? 0 : Clamp01(1 - passed * passed);
+    return passed < 0 ? 0 : kStrongest * Clamp01(1 - passed * passed);
 }
 
 }  // namespace

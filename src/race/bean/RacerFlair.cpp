@@ -4,17 +4,20 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Fields.h"
+#include "race/bean/RagdollHelper.h"
 
 REGISTER_TYPE(RacerFlair);
 
 namespace {
 
-constexpr float kRunningSpeed = 2;  // Metres a second.
+constexpr float kRunningSpeed = 2;       // Metres a second.
+constexpr float kStarsOverHead = 0.35f;  // Metres.
+constexpr float kStarsTurnRate = 300;    // Degrees a second.
 
 }  // namespace
 
 void RacerFlair::Describe(Fields<RacerFlair>& fields) {
-    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, popDuration);
+    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, popDuration);
 }
 
 void RacerFlair::LateTick() {
@@ -23,6 +26,11 @@ void RacerFlair::LateTick() {
     const bool grounded = racer->atLeastOneFrameOnGround;
     const bool running = alive && grounded && glm::length(racer->rigidbody->Velocity()) > kRunningSpeed;
     dust->emissionEnabled = running;
+    dizzy->emissionEnabled = racer->state == State::Stunned || racer->state == State::ExitingStunned;
+    if (dizzy->emissionEnabled) {
+        dizzy->Owner().SetPosition(racer->ragdollHelper->head->Position() + kUp * kStarsOverHead);
+        dizzy->Owner().SetEuler({0, Time::Now() * kStarsTurnRate, 0});
+    }
     if (!std::exchange(wasGrounded_, grounded) && grounded && alive) puff->Play();
     if (std::exchange(wasDead_, dead) && alive) StartRoutine(PopIn());
 

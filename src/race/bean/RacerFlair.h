@@ -4,8 +4,8 @@
 
 class ParticleSystem;
 
-/// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, and pops back after a
-/// death.
+/// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, sees stars while stunned,
+/// and pops back after a death.
 class RacerFlair final : public Component {
 public:
     Ref<Character> racer;
@@ -15,6 +15,7 @@ public:
     float leanRate = 14;          ///< How quickly, per second, it takes up a lean.
     Ref<ParticleSystem> dust;     ///< Emits while it runs on the ground.
     Ref<ParticleSystem> puff;     ///< Plays when it lands or comes back.
+    Ref<ParticleSystem> dizzy;    ///< Emits over its head while it is stunned.
     float popDuration = 0.35f;    ///< Seconds.
 
     static void Describe(Fields<RacerFlair>& fields);

@@ -123,7 +123,9 @@ MeshRenderer:
     renderer.material->SetFloat("_LastFlashTime", Time::Now());
     renderer.material->SetFloat("_FlashTime", 0.3f);
     Shoot();
-    EXPECT_TRUE(Looks(At({0, -0.25f, 0}), kWhite));
+    const Color flashed = At({0, -0.25f, 0});
+    EXPECT_GT(flashed.r, 0.3f) << "Whitened";
+    EXPECT_GT(flashed.b, flashed.r + 0.2f) << "And still blue";
     RunSeconds(0.35f);
     Shoot();
     EXPECT_TRUE(Looks(At({0, -0.25f, 0}), kBlue));

@@ -15,6 +15,8 @@ bool IsHarmless(const Collision& collision) {
     return layer == Consts::groundLayerIndex || layer == Consts::playerLayerIndex || layer == Consts::ragdollIndex;
 }
 
+constexpr float kFloorBounce = 0.5f;  // The share of a blow from above that the floor gives back.
+
 /// The impulses with which an obstacle throws a bean.
 struct Knock {
     Vec3 lowerBody, upperBody;
@@ -67,7 +69,9 @@ bool Character::HandleRagdollCollisionEnter(const Collision& collision) {
     }
 
     const Vec3 direction = Normalized(position + kUp - collision.point);
-    const Vec3 launch = direction * tagBasedRagdollLaunch, lift = kUp * launch.y;
+    // A blow from above would drive the bean into the floor, and the floor would swallow it: it bounces off instead.
+    const Vec3 bounced(direction.x, direction.y < 0 ? -direction.y * kFloorBounce : direction.y, direction.z);
+    const Vec3 launch = bounced * tagBasedRagdollLaunch, lift = kUp * launch.y;
     Knock knock{lift, launch + lift};
     if (const ForceMultiplier* tuning = obstacle.Find<ForceMultiplier>()) {
         if (!tuning->ShouldRagdollPlayer(direction)) return true;

@@ -26,6 +26,7 @@ constexpr char kCannon[] = R"({at: [0, 1, 3], SphereCollider: {isZone: true}, ch
     PlayerCannon: {target: Mark, launchDuration: 1.5, finishesGame: false, launchHeight: {curve: [[0, 0], [0.5, 6], [1, 0]]}}})";
 
 float Speed(const Character& bean) { return glm::length(bean.rigidbody->Velocity()); }
+Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 
 void ExpectWholeAtStart(Character& bean) {
     EXPECT_EQ(bean.state, State::Alive);
@@ -216,6 +217,24 @@ TEST_F(ArenaTest, AShoveWinsAPlaceAndDoesNotFellTheShover) {
             EXPECT_EQ(behind.placement, 0);
             EXPECT_THAT(behind.position.z - ahead.position.z, AllOf(Gt(2), Lt(8)));
         }
+    }
+}
+
+TEST_F(ArenaTest, AHammerSendsABeanTumblingAWay) {
+    Place("{from: Obstacles/Hammer, at: [0, 0, 10]}");
+    for (const Vec3 at : {Vec3(0, 0, 10), Vec3(0.5f, 0, 10), Vec3(-0.5f, 0, 10), Vec3(0, 0, 10.5f)}) {
+        SCOPED_TRACE(fmt::format("standing at {}, {}", at.x, at.z));
+        Puppet& bean = AddBean(at);
+        ASSERT_TRUE(RunUntilState(bean, State::Stunned));
+        const Vec3 struck = bean.ragdollHelper->GetAveragePosition();
+        float highest = struck.y;
+        ASSERT_TRUE(RunUntil([&] {
+            highest = std::max(highest, bean.ragdollHelper->GetAveragePosition().y);
+            return bean.state == State::Alive;
+        }));
+        EXPECT_GT(glm::distance(Flat(struck), Flat(bean.position)), 1.8f);
+        EXPECT_THAT(highest - struck.y, AllOf(Gt(0.5f), Lt(2))) << "A hop, not a flight";
+        bean.Owner().SetActive(false);
     }
 }
 

@@ -4,7 +4,7 @@
 
 REGISTER_TYPE(QueueSlot);
 
-void QueueSlot::Describe(Fields<QueueSlot>& fields) { FIELDS(moved, step, briskness, joinsAtFront); }
+void QueueSlot::Describe(Fields<QueueSlot>& fields) { FIELDS(moved, step, briskness, glides, joinsAtFront); }
 
 Vec2 QueueSlot::Slot() const {
     const auto ahead = Owner().Parent()->Children().first(Owner().SiblingIndex());
@@ -17,6 +17,6 @@ void QueueSlot::OnActivated() {
 }
 
 void QueueSlot::LateTick() {
-    const float share = moved->IsShown() ? 1 - std::exp(-briskness * Time::RealDelta()) : 1;
+    const float share = glides && moved->IsShown() ? 1 - std::exp(-briskness * Time::RealDelta()) : 1;
     moved->SetAt(Lerp(moved->At(), Slot(), share));
 }

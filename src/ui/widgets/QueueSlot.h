@@ -8,6 +8,7 @@ public:
     Ref<Area> moved;            ///< On this object or below it.
     Vec2 step{0};               ///< Canvas units from one slot to the next.
     float briskness = 14;       ///< Per second of real time.
+    bool glides = true;         ///< Otherwise it takes a new slot at once.
     bool joinsAtFront = false;  ///< On activation, it pushes the others on.
 
     static void Describe(Fields<QueueSlot>& fields);

@@ -271,6 +271,24 @@ TEST_F(Race, TagsKeepToTheScreenFromTheFirstFrameOfTheSwoop) {
         }
 }
 
+TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
+    StartRacing();
+    // The player stands, and the field runs past it. On the grid the crown and the cross may be over each other.
+    RunSeconds(1);
+    std::map<const PlayerDisplay*, float> lifts;  // Of the marked tags, a frame ago.
+    for (int frame = 0; frame < 180; ++frame, RunFrames(1)) {
+        std::map<const PlayerDisplay*, float> marked;
+        for (const Ref<PlayerDisplay> tag : ShownTags()) {
+            if (!tag->crown->IsActiveInHierarchy() && !tag->eliminationCross->IsActiveInHierarchy()) continue;
+            marked[tag.Get()] = tag->offset.y;
+            if (lifts.contains(tag.Get()))  // A tag that was lifted when it took its mark settles.
+                EXPECT_LE(tag->offset.y, lifts[tag.Get()]) << tag->name->text << " rises in frame " << frame;
+        }
+        lifts = std::move(marked);
+    }
+    EXPECT_EQ(lifts.size(), 2u);
+}
+
 TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
     StartRacing();
     const Rect screen{Vec2(0), Vec2(Screen::Size())};

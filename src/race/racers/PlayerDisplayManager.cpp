@@ -139,8 +139,8 @@ void PlayerDisplayManager::FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bo
 }
 
 // A tag by the side of the screen slides in to be read whole. Beans in a bunch would have their tags written over each
-// other: the tag nearest the camera stays where it is, and each one behind it rises, a line at a time, until it is
-// clear of those in front and of the crowns and crosses over them.
+// other: the tags with a crown or a cross stay where they are, then the tag nearest the camera, and each one after them
+// rises, a line at a time, until it is clear of those placed before it and of the crowns and crosses over them.
 std::vector<Vec3>
 PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const {
     std::vector<Vec3> offsets(followed.size(), Vec3(0));
@@ -150,6 +150,7 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
 
     struct Box {  // In screen pixels, bar lineMetres.
         int index;
+        bool isMarked;
         float depth, x, halfWidth, bottom, top, line, lineMetres;
     };
     std::vector<Box> boxes;
@@ -168,11 +169,12 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
         const float x = edge < screenWidth / 2 ? std::clamp(centre.x, edge, screenWidth - edge) : centre.x;
         offsets[i] = camera->Owner().Right() * ((x - centre.x) / pixelsPerMetre);
         const bool isMarked = display.crown->IsActiveInHierarchy() || display.eliminationCross->IsActiveInHierarchy();
-        boxes.push_back({i, centre.z, x, size.x / 2, centre.y - size.y / 2,
+        boxes.push_back({i, isMarked, centre.z, x, size.x / 2, centre.y - size.y / 2,
                          centre.y + size.y * (isMarked ? kMarkedLines - 0.5f : 0.5f), size.y,
                          caption->LocalRect().Size().y * display.ui->WorldScale().y});
     }
-    std::ranges::sort(boxes, {}, &Box::depth);
+    // A crown or a cross lifted over another racer's tag would sit on that racer's hat: marked tags stay put first.
+    std::ranges::sort(boxes, {}, [](const Box& box) { return std::pair(!box.isMarked, box.depth); });
 
     for (int placed = 0; placed < std::ssize(boxes); ++placed) {
         Box& box = boxes[placed];

@@ -15,7 +15,7 @@ bool IsHarmless(const Collision& collision) {
     return layer == Consts::groundLayerIndex || layer == Consts::playerLayerIndex || layer == Consts::ragdollIndex;
 }
 
-constexpr float kFloorBounce = 0.5f;  // The share of a blow from above that the floor gives back.
+constexpr float kFloorBounce = 0.6f;  // The share of a slam from above that the floor gives back.
 
 /// The impulses with which an obstacle throws a bean.
 struct Knock {
@@ -69,8 +69,12 @@ bool Character::HandleRagdollCollisionEnter(const Collision& collision) {
     }
 
     const Vec3 direction = Normalized(position + kUp - collision.point);
-    // A blow from above would drive the bean into the floor, and the floor would swallow it: it bounces off instead.
-    const Vec3 bounced(direction.x, direction.y < 0 ? -direction.y * kFloorBounce : direction.y, direction.z);
+    // A slam from above would drive the bean into the floor, and the floor would swallow it: it bounces off instead.
+    const Rigidbody& body = *collision.rigidbody;
+    const Vec3 strike =
+        body.Velocity() + glm::cross(glm::radians(body.AngularVelocity()), collision.point - body.Owner().Position());
+    const bool isSlam = direction.y < 0 && strike.y < 0;
+    const Vec3 bounced(direction.x, isSlam ? -direction.y * kFloorBounce : direction.y, direction.z);
     const Vec3 launch = bounced * tagBasedRagdollLaunch, lift = kUp * launch.y;
     Knock knock{lift, launch + lift};
     if (const ForceMultiplier* tuning = obstacle.Find<ForceMultiplier>()) {

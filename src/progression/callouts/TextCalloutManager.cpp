@@ -58,6 +58,13 @@ Vec3 TextCalloutManager::ConvertCoordinatesToScreen(CoordinatesType type, Vec3 p
     return {fromMiddle * ui.canvas->Size(), ui.canvas->Owner().Position().z};
 }
 
+void TextCalloutManager::EndAll() {
+    for (CalloutData& callout : calloutsPool) {
+        callout.currentDisplayTime = callout.endDisplayTime;
+        callout.object->SetActive(false);
+    }
+}
+
 void TextCalloutManager::Tick() {
     for (CalloutData& callout : calloutsPool) {
         if (!callout.IsActive()) continue;

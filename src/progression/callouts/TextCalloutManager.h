@@ -54,6 +54,8 @@ public:
 
     void Spawn(LocIDs text, const std::vector<std::string>& substitutes, const Presentation& presentation);
     void Spawn(std::string text, const Presentation& presentation);
+    /// Ends every text that is showing, as if its time were up: the race's texts have no place on the screens after it.
+    void EndAll();
     static Vec3 ConvertCoordinatesToScreen(CoordinatesType type, Vec3 position);
 
     void OnCreated() override { instance = this; }

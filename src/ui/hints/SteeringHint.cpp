@@ -16,7 +16,9 @@ void SteeringHint::Tick() {
     const bool isTouching = ManagersMaster::InputManager()->IsTouching();
 
     const bool isNeeded = (isRacing || isWaiting) && !isTouching && Time::Scale() > 0;
-    picture->alpha = MoveTowards(picture->alpha, isNeeded ? 1 : 0, Time::RealDelta() / fadeTime);
+    // A finger or a pause lets it fade; the end of a round takes it away with the race.
+    const bool isOver = !isRacing && !isWaiting;
+    picture->alpha = isOver ? 0 : MoveTowards(picture->alpha, isNeeded ? 1 : 0, Time::RealDelta() / fadeTime);
     picture->Owner().SetActive(picture->alpha > 0);
 
     if (isRacing && isTouching) secondsRun += Time::Delta();

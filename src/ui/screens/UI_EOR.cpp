@@ -41,6 +41,7 @@ void UI_EOR::Describe(Fields<UI_EOR>& fields) {
 }
 
 void UI_EOR::Init(State startingState, int addedCoins) {
+    TextCalloutManager::instance->EndAll();  // The race's texts end with it. The podium's own comes after.
     state = startingState;
     trackCompleteHierarchy->SetActive(state == State::Track);
     raceCompleteHierarchy->SetActive(state == State::Race);

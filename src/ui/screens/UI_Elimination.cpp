@@ -9,6 +9,7 @@
 #include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
 #include "race/racers/Player.h"
+#include "ui/panels/PanelManager.h"
 
 REGISTER_TYPE(UI_Elimination);
 
@@ -34,6 +35,9 @@ void UI_Elimination::Describe(Fields<UI_Elimination>& fields) {
 
 void UI_Elimination::EnablePanel() {
     Panel::EnablePanel();
+    // The set stands in for the race at once, so nothing of the race may stay over it, not even on its way out.
+    PanelManager::Instance->DisableScreenInstant(PanelID::HUD);
+    TextCalloutManager::instance->EndAll();
     const bool offersRevive = !hasRevivedThisRound && AdManager::IsRewardedAdAvailable();
     adReviveButton->SetActive(offersRevive);
     SetState(offersRevive ? State::Countdown : State::SkipToEliminated);

@@ -1,10 +1,13 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Screens.h"
+#include "progression/callouts/TextCalloutManager.h"
 #include "progression/league/Leaderboard.h"
 #include "progression/league/LeaderboardEntry.h"
 #include "race/GameManager.h"
@@ -13,6 +16,7 @@
 #include "race/racers/Player.h"
 #include "support/Game.h"
 #include "ui/audio/AudioFilesSelectionManager.h"
+#include "ui/hints/SteeringHint.h"
 #include "ui/localisation/LocManager.h"
 #include "ui/localisation/UILocLabelBase.h"
 #include "ui/panels/PanelManager.h"
@@ -39,6 +43,15 @@ Texts NamesMarkedOut() {
         if (row->eliminatedHierarchy->IsActiveSelf()) names.push_back(row->playerNameText->text);
     return names;
 }
+
+Texts ShownCallouts() {
+    Texts shown;
+    for (const TextCalloutManager::CalloutData& callout : TextCalloutManager::instance->calloutsPool)
+        if (callout.object->IsActiveSelf()) shown.push_back(callout.object->FindInChildren<Text>()->text);
+    return shown;
+}
+
+bool ShowsHowToSteer() { return Scene::FindAll<SteeringHint>().at(0)->picture->Owner().IsActiveInHierarchy(); }
 
 class RaceScreensTest : public GameTest {
 public:
@@ -233,6 +246,39 @@ TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
     EXPECT_EQ(NamesMarkedOut().size(), 1);
     EXPECT_TRUE(results.trackProgressTickAnims[0]->IsInState("OnIdle"));
     EXPECT_TRUE(results.trackProgressTickAnims[1]->IsInState("Empty"));
+}
+
+TEST_F(RaceScreensTest, TheResultsOpenOnNoTextOfTheRaceAndThePodiumShowsOnlyItsOwn) {
+    Play("tap Play");
+    for (int round = 0; round < 4; ++round) {
+        WinRound();
+        ASSERT_FALSE(ShownCallouts().empty()) << "the finish is paid on the screen";
+        Play("until screen EOR");
+        const Texts shown = ShownCallouts();
+        if (round == 3) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].starts_with("First place!")) << shown[0];
+        } else {
+            EXPECT_EQ(shown, Texts{}) << "round " << round;
+            Play("tap Next");
+        }
+    }
+}
+
+TEST_F(RaceScreensTest, ALostRoundGivesWayToItsSetWithNothingOfTheRaceOverIt) {
+    Play("tap Play\nuntil state Gameplay\nwait 1");
+    ASSERT_TRUE(ShowsHowToSteer() && IsOpen(PanelID::HUD));
+    HoldBots(false);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            if (IsOpen(PanelID::Elimination)) return true;
+            if (ShownCallouts().empty()) TextCalloutManager::instance->Spawn("Whoosh", {.displayTime = 5});
+            return false;
+        },
+        180));
+    EXPECT_FALSE(IsOpen(PanelID::HUD));
+    EXPECT_FALSE(ShowsHowToSteer());
+    EXPECT_EQ(ShownCallouts(), Texts{});
 }
 
 TEST_F(RaceScreensTest, ALoserWhoHasRevivedAlreadyMayOnlyStartOverOrGoHome) {

@@ -37,7 +37,16 @@ TEST_F(TextTest, AWrappedLabelEvensItsLinesRatherThanLeaveOneWordBehind) {
         {"Pick up 20 coins", {"Pick up", "20 coins"}},
         {"Win a race in a row", {"Win a race", "in a row"}},
         {"Clear three tracks", {"Clear", "three", "tracks"}},
-        {"コインを20枚ひろう", {"コインを20", "枚ひろう"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Label(text).Lines(), lines) << text;
+}
+
+TEST_F(TextTest, ANumberKeepsToTheWordThatCountsIt) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"コインを20枚ひろう", {"コインを", "20枚ひろう"}},
+        {"タマゴを10個ひろう", {"タマゴを", "10個ひろう"}},
+        {"捡起20个金币", {"捡起20个", "金币"}},
+        {"اجمع \u206620\u2069 عملة", {"اجمع", "\u206620\u2069 عملة"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Label(text).Lines(), lines) << text;
 }

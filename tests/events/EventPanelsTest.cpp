@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "events/ThemedEventManager.h"
 #include "events/panels/EventEndSummary.h"
@@ -9,9 +10,12 @@
 #include "player/Screens.h"
 #include "progression/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "ui/localisation/UILocLabelBase.h"
 #include "ui/panels/UIManager.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -117,6 +121,29 @@ TEST_F(EventPanelsTest, EveryPageReadsWellInEveryLanguageOnTheNarrowestScreen) {
         Play("wait 2");
         ExpectLegibleInEveryLanguage();
         Play("tap NoThanks\nwait 1");
+    }
+}
+
+TEST_F(EventPanelsTest, APageSaysEachOfItsWordsOnce) {
+    StartAtHome({{"RaceNumber", 3}});
+    UIManager::PanelManager()->DisableScreen(MainMenu);
+    const auto isSeen = [](const SceneObject& object) {
+        for (const SceneObject* above = &object; above; above = above->Parent())
+            if (const CanvasGroup* group = above->Find<CanvasGroup>(); group && group->alpha == 0) return false;
+        return true;
+    };
+    for (const ThemedEventTypes event : {StPatricksDay2020, Easter2020}) {
+        SCOPED_TRACE(EnumName(event));
+        Summary().Show({event});
+        Play("wait 2");
+        TakeErrors();  // St Patrick's is not running, so it has no time left to show.
+        std::multiset<std::string> words;
+        for (const ::Ref<Text>& text : ShownTexts())
+            if (text->Owner().Find<UILocLabelBase>() && text->Owner().IsWithin(Summary().currentEntry->Owner()) &&
+                isSeen(text->Owner()))
+                words.insert(text->text);
+        for (const std::string& word : std::set(words.begin(), words.end())) EXPECT_EQ(words.count(word), 1) << word;
+        Play("tap Continue\nwait 1");
     }
 }
 

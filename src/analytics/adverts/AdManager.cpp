@@ -29,10 +29,12 @@ std::vector<Sound> BackgroundSounds() {
 }
 
 void SayThatNoAdvertIsReady() {
-    PanelManager::Instance->popupController->PopupOrQueue({.titleLabelsID = LocIDs::Advert_Title,
-                                                           .messageLabelsID = LocIDs::Advert_NotReady,
-                                                           .confirmLabelsID = {LocIDs::Confirm_Ok},
-                                                           .confirmCallback = {[] {}}});
+    PanelManager::Instance->popupController->PopupOrQueue(
+        {.titleLabelsID = LocIDs::Advert_Title,
+         .imageTemplate = Resources::Load<Template>("UI/Popups/Pictures/NoAdvert"),
+         .messageLabelsID = LocIDs::Advert_NotReady,
+         .confirmLabelsID = {LocIDs::Confirm_Ok},
+         .confirmCallback = {[] {}}});
 }
 
 }  // namespace

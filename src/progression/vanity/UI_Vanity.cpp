@@ -40,10 +40,12 @@ void ShowHint(UILocLabelBase& label, const Cosmetic& item) {
 }
 
 void ExplainMissingCoins() {
-    PanelManager::Instance->popupController->PopupOrQueue({.titleLabelsID = LocIDs::NotEnoughCoins_Title,
-                                                           .messageLabelsID = LocIDs::NotEnoughCoins_Desc,
-                                                           .confirmLabelsID = {LocIDs::Confirm_Ok},
-                                                           .confirmEvent = Bindings()});
+    PanelManager::Instance->popupController->PopupOrQueue(
+        {.titleLabelsID = LocIDs::NotEnoughCoins_Title,
+         .imageTemplate = Resources::Load<Template>("UI/Popups/Pictures/NoCoins"),
+         .messageLabelsID = LocIDs::NotEnoughCoins_Desc,
+         .confirmLabelsID = {LocIDs::Confirm_Ok},
+         .confirmEvent = Bindings()});
 }
 
 }  // namespace

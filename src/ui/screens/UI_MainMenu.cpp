@@ -92,10 +92,12 @@ void UI_MainMenu::OnBackButtonPressedOnMainMenu() {
         Log::Info("Application Closed due to user request on Main Menu");
         Application::Quit();
     };
-    PanelManager::Instance->popupController->PopupOrQueue({.popupId = PopupMessageBase::PopupIDs::YesNo,
-                                                           .titleLabelsID = LocIDs::Application_Close_Title,
-                                                           .messageLabelsID = LocIDs::Application_Close_Desc,
-                                                           .confirmLabelsID = {LocIDs::Application_Close_Confirm},
-                                                           .cancelLabelsID = LocIDs::Application_Close_Deny,
-                                                           .confirmCallback = {quit}});
+    PanelManager::Instance->popupController->PopupOrQueue(
+        {.popupId = PopupMessageBase::PopupIDs::YesNo,
+         .titleLabelsID = LocIDs::Application_Close_Title,
+         .imageTemplate = Resources::Load<Template>("UI/Popups/Pictures/Leave"),
+         .messageLabelsID = LocIDs::Application_Close_Desc,
+         .confirmLabelsID = {LocIDs::Application_Close_Confirm},
+         .cancelLabelsID = LocIDs::Application_Close_Deny,
+         .confirmCallback = {quit}});
 }

@@ -15,6 +15,7 @@
 #include "ui/audio/AudioFilesSelectionManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/screens/Bean3DUI.h"
+#include "ui/screens/UpNextSign.h"
 
 REGISTER_TYPE(MenuManager);
 
@@ -82,9 +83,13 @@ Routine MenuManager::OpenNextScreen(bool raceCompleted) {
     const bool wonFirstPrize = raceCompleted && racesWon == RewardManager::costumeSettings->LevelRewardInterval;
     if (!wonFirstPrize && !(raceCompleted && HasEventGoalWorthShowing())) co_return OpenMainMenu();
 
-    // The bean cheers its new place in the league, so that the wait is a moment of its own.
+    // The bean cheers its new place in the league, and a sign says where the menu is going, so that the wait is a
+    // moment of its own.
     if (const Ref<CharacterArt> bean = UIManager::Bean3DUI()->GetBeanArt(0)) bean->TriggerCelebrate(kPauseBeforeDetour);
+    const Ref<UpNextSign> sign = UpNextSign::instance;
+    if (sign) sign->Show(wonFirstPrize, kPauseBeforeDetour);
     co_await Seconds(kPauseBeforeDetour);
+    if (sign) sign->Hide();
     if (wonFirstPrize) {
         PanelManager::Instance->EnableScreen(PanelID::Vanity);
     } else if (racesWon == 1 && ThemedEventManager::IsAnEventCurrentlyActive()) {

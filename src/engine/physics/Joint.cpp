@@ -39,9 +39,11 @@ void Joint::PrepareStep() {
 
     const SimulatedJoint::End near{movesOwn ? own->simulated_ : StandInFor(own), {Vec3(0), Orientation()}};
     SimulatedJoint::End far{movesOther ? other->simulated_ : StandInFor(other), inConnected_};
-    if (simulated_ && simulated_->Joins(*far.body, *near.body)) return;
-    if (other) far.frame.position *= other->Owner().WorldScale();
-    simulated_ = std::make_unique<SimulatedJoint>(far, near, Play(), breakForce);
+    if (!simulated_ || !simulated_->Joins(*far.body, *near.body)) {
+        if (other) far.frame.position *= other->Owner().WorldScale();
+        simulated_ = std::make_unique<SimulatedJoint>(far, near, Play(), breakForce);
+    }
+    simulated_->WakeWithEither();
 }
 
 std::shared_ptr<SimulatedBody> Joint::StandInFor(const Rigidbody* body) {

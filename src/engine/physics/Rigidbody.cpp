@@ -51,16 +51,21 @@ Vec3 Rigidbody::CenterOfMass() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-    if (!kinematic_) motion_.linear = velocity;
+    if (kinematic_) return;
+    motion_.linear = velocity;
+    stirred_ = true;
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 degreesPerSecond) {
-    if (!kinematic_) motion_.angular = glm::radians(degreesPerSecond);
+    if (kinematic_) return;
+    motion_.angular = glm::radians(degreesPerSecond);
+    stirred_ = true;
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (!IsDynamic()) return;
     if (mode == ForceMode::Force || mode == ForceMode::Impulse) force /= mass;
+    stirred_ = true;
     (mode == ForceMode::Force || mode == ForceMode::Acceleration ? acceleration_ : motion_.linear) += force;
 }
 
@@ -97,6 +102,7 @@ void Rigidbody::ComeToRest() {
 void Rigidbody::AdoptOutsideMove() {
     const Pose now = Pose::Of(Owner());
     if (now == shownPose_) return;
+    stirred_ = true;
     const Vec3 shift = now.position - shownPose_.position;
     const Quat turn = now.rotation * glm::conjugate(shownPose_.rotation);
     for (Pose* pose : {&pose_, &previousPose_})
@@ -108,18 +114,26 @@ void Rigidbody::PrepareStep(float progress) {
     if (kinematic_) return track_.BeginStep(Pose::Of(Owner()), progress);
 
     AdoptOutsideMove();
-    Accelerate();
+    const Vec3 pull = useGravity ? PhysicsSettings::Get().gravity * gravityScale : Vec3(0);
+    const bool pulledAnew = std::exchange(pull_, pull) != pull;
+    const bool heldAnew = std::exchange(heldBy_, constraints) != constraints;
+    const bool stirred = std::exchange(stirred_, false) || pulledAnew || heldAnew;
     SimulatedBody::Recipe recipe = MakeRecipe();
     colliders_.clear();
-    if (!simulated_ || !IsSameBody(simulated_->GetRecipe(), recipe))
+    if (!simulated_ || !IsSameBody(simulated_->GetRecipe(), recipe)) {
         simulated_ = std::make_shared<SimulatedBody>(std::move(recipe), pose_);
+    } else {
+        if (stirred) simulated_->Wake();
+        if (simulated_->IsAsleep()) return;
+    }
+    Accelerate();
     simulated_->SetFreedom(Freedom(constraints, Freeze::PositionX), Freedom(constraints, Freeze::RotationX));
     simulated_->Set(pose_, motion_);
 }
 
 void Rigidbody::Accelerate() {
     const float step = Time::kFixedDelta;
-    if (useGravity) acceleration_ += PhysicsSettings::Get().gravity * gravityScale;
+    acceleration_ += pull_;
     motion_.linear += std::exchange(acceleration_, Vec3(0)) * step;
     motion_.linear *= glm::exp(-drag * step) * Freedom(constraints, Freeze::PositionX);
     motion_.angular *= std::exp(-angularDrag * step) * Freedom(constraints, Freeze::RotationX);

@@ -84,6 +84,9 @@ private:
     bool kinematic_ = false;
     Motion motion_;
     Vec3 acceleration_{0};
+    Vec3 pull_{0};                  ///< Gravity's, in the last step.
+    Freeze heldBy_ = Freeze::None;  ///< The constraints of the last step.
+    bool stirred_ = false;          ///< The game has moved or pushed it since the last step.
     MotionTrack track_;
     Pose pose_, previousPose_;
     Pose shownPose_;                    ///< Where we last left the object; if it is elsewhere, the game has moved it.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kTouching = 0.02f;     // Metres.
 constexpr float kHollowRadius = 0.2f;  // A body without solid pieces turns like a ball of this size.
+// A body falls asleep once it has moved slower than this for two seconds.
+constexpr float kSleepySpeed = 0.05f;  // Metres a second.
+constexpr float kSleepySpin = 0.1f;    // Radians a second.
 
 const SimulatedBody& BodyOf(const void* native) {
     return *static_cast<const SimulatedBody*>(static_cast<const btCollisionObject*>(native)->getUserPointer());
@@ -123,7 +126,7 @@ SimulatedBody::SimulatedBody(Recipe recipe, const Pose& pose)
     native_->setRestitution(recipe_.bounciness);
     native_->setCenterOfMassTransform(ToBullet(pose * massFrame_));
     if (recipe_.mass > 0) {
-        native_->setActivationState(DISABLE_DEACTIVATION);
+        native_->setSleepingThresholds(kSleepySpeed, kSleepySpin);
         native_->setFlags(0);  // No gyroscopic force: it makes thin limbs thrash.
     } else {
         native_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -138,17 +141,39 @@ SimulatedBody::SimulatedBody(Recipe recipe, const Pose& pose)
     centerBefore_ = FromBullet(native_->getCenterOfMassPosition());
 }
 
-SimulatedBody::~SimulatedBody() { World().removeRigidBody(native_.get()); }
+// What leans on a body that goes must not sleep on in mid-air.
+SimulatedBody::~SimulatedBody() {
+    const btBroadphaseProxy* own = native_->getBroadphaseHandle();
+    const btOverlappingPairCache& pairs = *World().getPairCache();
+    for (int i = 0; i < pairs.getNumOverlappingPairs(); ++i) {
+        const btBroadphasePair& pair = pairs.getOverlappingPairArrayPtr()[i];
+        if (pair.m_pProxy0 == own || pair.m_pProxy1 == own)
+            static_cast<btCollisionObject*>((pair.m_pProxy0 == own ? pair.m_pProxy1 : pair.m_pProxy0)->m_clientObject)
+                ->activate();
+    }
+    World().removeRigidBody(native_.get());
+}
 
 void SimulatedBody::Set(const Pose& pose, const Motion& motion) {
     const Pose center = pose * massFrame_;
+    const btTransform placed = ToBullet(center);
+    const bool moves = motion != Motion{} || !(placed == native_->getWorldTransform());
     centerBefore_ = center.position;
     motionBefore_ = motion;
     native_->setLinearVelocity(ToBullet(motion.linear));
     native_->setAngularVelocity(ToBullet(motion.angular));
-    native_->setCenterOfMassTransform(ToBullet(center));
-    native_->setInterpolationWorldTransform(native_->getWorldTransform());
-    if (recipe_.mass == 0) World().updateSingleAabb(native_.get());
+    native_->setCenterOfMassTransform(placed);
+    native_->setInterpolationWorldTransform(placed);
+    if (recipe_.mass > 0) return;
+    // Bullet looks for what a body meets only while it is awake, and a moving one wakes the sleepers that it meets.
+    native_->forceActivationState(moves ? ACTIVE_TAG : ISLAND_SLEEPING);
+    World().updateSingleAabb(native_.get());
+}
+
+bool SimulatedBody::IsAsleep() const { return !native_->isActive(); }
+
+void SimulatedBody::Wake() {
+    if (recipe_.mass > 0) native_->activate(true);
 }
 
 void SimulatedBody::SetFreedom(Vec3 linear, Vec3 angular) {
@@ -181,11 +206,23 @@ SimulatedJoint::SimulatedJoint(const End& first, const End& second, std::optiona
     }
     if (std::isfinite(breakForce)) native_->setBreakingImpulseThreshold(breakForce * Time::kFixedDelta);
     World().addConstraint(native_.get(), true);
+    first_->Wake();
+    second_->Wake();
 }
 
-SimulatedJoint::~SimulatedJoint() { World().removeConstraint(native_.get()); }
+SimulatedJoint::~SimulatedJoint() {
+    World().removeConstraint(native_.get());
+    first_->Wake();
+    second_->Wake();
+}
 
 bool SimulatedJoint::IsBroken() const { return !native_->isEnabled(); }
+
+void SimulatedJoint::WakeWithEither() const {
+    if (first_->IsAsleep() == second_->IsAsleep()) return;
+    first_->Wake();
+    second_->Wake();
+}
 
 std::vector<ColliderTouch> Simulate() {
     World().stepSimulation(Time::kFixedDelta, 0);

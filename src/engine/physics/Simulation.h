@@ -41,8 +41,12 @@ public:
     SimulatedBody(Recipe recipe, const Pose& pose);
     ~SimulatedBody();
 
-    /// The linear motion is that of the centre of mass.
+    /// The linear motion is that of the centre of mass. A body without mass sleeps while it stands still.
     void Set(const Pose& pose, const Motion& motion);
+    /// A dynamic body that has lain still for a while sleeps, and is neither moved nor solved, until something that
+    /// moves touches it or the game wakes it.
+    bool IsAsleep() const;
+    void Wake();
     /// Zero for each world axis along or about which it may not move, else one.
     void SetFreedom(Vec3 linear, Vec3 angular);
     Pose CurrentPose() const;
@@ -85,6 +89,8 @@ public:
         return first_.get() == &first && second_.get() == &second;
     }
     bool IsBroken() const;
+    /// Wakes the body at one end when the other moves, since Bullet would leave it asleep.
+    void WakeWithEither() const;
 
 private:
     std::shared_ptr<SimulatedBody> first_, second_;

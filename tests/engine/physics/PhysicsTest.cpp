@@ -124,6 +124,42 @@ children:
     for (const Ref<Rigidbody> limb : limbs) EXPECT_LT(glm::length(limb->Velocity()), 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestSleepsUntilSomethingStirsIt) {
+    using Stir = std::function<void(SceneObject & scene, SceneObject & crate)>;
+    const std::pair<const char*, Stir> stirs[] = {
+        {"a mover sweeps into it",
+         [&](SceneObject& scene, SceneObject&) {
+             Place(
+                 "{at: [-3, 0.5, 0], FrameMover: {velocity: [4, 0, 0]}, Rigidbody: {kinematic: true}, BoxCollider: {}}",
+                 &scene);
+         }},
+        {"a ball is thrown at it",
+         [&](SceneObject& scene, SceneObject&) {
+             Place("{at: [-3, 0.5, 0], Rigidbody: {mass: 5}, SphereCollider: {radius: 0.3}}", &scene)
+                 .Get<Rigidbody>()
+                 .SetVelocity({10, 0, 0});
+         }},
+        {"the game pushes it",
+         [](SceneObject&, SceneObject& crate) {
+             crate.Get<Rigidbody>().AddForce(kRight * 3.0f, ForceMode::VelocityChange);
+         }},
+        {"the game lifts it", [](SceneObject&, SceneObject& crate) { crate.SetPosition({0, 3, 0}); }},
+        {"its floor goes", [](SceneObject& scene, SceneObject&) { scene.FindChild("Floor")->SetActive(false); }}};
+    for (const auto& [what, stir] : stirs) {
+        SCOPED_TRACE(what);
+        SceneObject& scene = SceneObject::Make("Scene");
+        Place("{name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [48, 1, 48]}}", &scene);
+        SceneObject& crate = Place("{at: [0, 0.5, 0], Rigidbody: {}, BoxCollider: {}}", &scene);
+        RunSeconds(3);
+        EXPECT_EQ(crate.Get<Rigidbody>().Velocity(), Vec3(0));
+        stir(scene, crate);
+        const Vec3 stirred = crate.Position();
+        RunSeconds(1.5f);
+        EXPECT_GT(glm::distance(crate.Position(), stirred), 0.3f);
+        scene.DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, ForcesActByTheirModeAndNotOnKinematicBodies) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
                                                  {ForceMode::Acceleration, 0.2f},

@@ -53,7 +53,7 @@ AssetRef<Template> Icon::Subject(const Data& reference) {
     return subject;
 }
 
-unsigned Icon::Upload() {
+unsigned Icon::Upload(int) {
     if (!name_) Log::Guarded([&] { Draw(); });
     return name_;
 }

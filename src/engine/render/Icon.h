@@ -17,7 +17,7 @@ public:
     /// which is known by being in a folder named Models.
     static AssetRef<Template> Subject(const Data& reference);
 
-    unsigned Upload() override;
+    unsigned Upload(int finestLevel = 0) override;
 
 private:
     void Arrange(SceneObject& subject) const;

@@ -35,7 +35,7 @@ out vec4 oColor;
 void main() {
     oColor = vColor;
 #ifdef TEXTURED
-    oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps.
+    oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps, as kMipmapBias says.
 #endif
 #ifdef MASKED
     vec2 beyond = abs(vMask - uMask.xy) - uMask.zw;
@@ -45,6 +45,11 @@ void main() {
 })";
 
 enum Option : unsigned { kTextured = 1, kMasked = 2 };
+
+constexpr float kMipmapBias = -0.4f;
+/// A triangle seen in perspective shrinks from one corner to another; this covers the little that it does within
+/// those that a painter draws.
+constexpr float kMipmapMargin = 0.05f;
 
 constexpr Rect kWholeView{{-1, -1}, {1, 1}};
 constexpr Rect kNowhere{Vec2(1e30f), Vec2(-1e30f)};
@@ -65,16 +70,35 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-    const uint32_t first = vertices_.size();
     if (Batch* batch = Take(texture, vertices))
-        for (const uint16_t index : indices) batch->indices.push_back(first + index);
+        for (size_t i = 0; i + 3 <= indices.size(); i += 3)
+            AddTriangle(*batch, vertices, {indices[i], indices[i + 1], indices[i + 2]});
 }
 
 void Painter::DrawQuads(Texture* texture, std::span<const Vertex> vertices) {
-    const uint32_t first = vertices_.size();
     if (Batch* batch = Take(texture, vertices))
-        for (uint32_t quad = first; quad + 4 <= vertices_.size(); quad += 4)
-            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(quad + corner);
+        for (uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            AddTriangle(*batch, vertices, {quad, quad + 1, quad + 2});
+            AddTriangle(*batch, vertices, {quad, quad + 2, quad + 3});
+        }
+}
+
+void Painter::AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners) {
+    const uint32_t first = vertices_.size() - vertices.size();
+    for (const uint32_t corner : corners) batch.indices.push_back(first + corner);
+    if (!batch.texture || batch.finestLevel == 0) return;
+
+    // The mipmap that the shader samples follows the texels that one step of a pixel crosses.
+    const auto [a, b, c] = corners;
+    if (seen_[a].z <= 0 || seen_[b].z <= 0 || seen_[c].z <= 0) return void(batch.finestLevel = 0);
+    const glm::mat2 inPixels(Vec2(seen_[b] - seen_[a]), Vec2(seen_[c] - seen_[a]));
+    if (std::abs(glm::determinant(inPixels)) < 1e-6f) return;
+    const Vec2 texels(batch.texture->Size());
+    const glm::mat2 inTexels((vertices[b].uv - vertices[a].uv) * texels, (vertices[c].uv - vertices[a].uv) * texels);
+    const glm::mat2 perPixel = inTexels * glm::inverse(inPixels);
+    const float texelsPerPixel = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+    const float level = std::log2(texelsPerPixel) + kMipmapBias + 0.5f - kMipmapMargin;
+    batch.finestLevel = std::min(batch.finestLevel, std::max(0, static_cast<int>(std::floor(level))));
 }
 
 void Painter::DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv) {
@@ -92,8 +116,10 @@ Painter::Batch* Painter::Take(Texture* texture, std::span<const Vertex> vertices
     const size_t first = vertices_.size();
     Rect area = kNowhere;
     bool repeats = false, shows = false;
+    seen_.clear();
     for (const Vertex& vertex : vertices) {
         const Vec4 world = toWorld * Vec4(vertex.position, 1), seen = worldToClip_ * world;
+        seen_.emplace_back(Vec2(seen) / seen.w * pixels_ / 2.0f, seen.w);
         area = area.Union(seen.w > 0 ? Rect{Vec2(seen) / seen.w, Vec2(seen) / seen.w} : kWholeView);
         repeats |= texture && !Rect{Vec2(-0.001f), Vec2(1.001f)}.Contains(vertex.uv);
         shows |= vertex.color.a > 0;
@@ -118,7 +144,8 @@ void Painter::Flush() {
     std::vector<uint32_t> indices;
     for (const Batch& batch : batches_) {
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-        if (batch.texture) batch.texture->Upload();  // An icon draws itself, so this comes before any state is set.
+        // An icon draws itself, so this comes before any state is set.
+        if (batch.texture) batch.texture->Upload(batch.finestLevel);
     }
 
     [[clang::no_destroy]] static const GlName layout(GlName::Kind::VertexArray), vertexBuffer(GlName::Kind::Buffer),
@@ -145,7 +172,7 @@ void Painter::Draw(const Batch& batch, size_t firstIndex) const {
     static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED"});
     shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0));
     shader.Set("uWorldToClip", worldToClip_);
-    if (batch.texture) Gl::BindTexture(batch.texture->Upload(), batch.repeats);
+    if (batch.texture) Gl::BindTexture(batch.texture->Upload(batch.finestLevel), batch.repeats);
     if (const auto& mask = batch.clip) {
         const Vec2 half = mask->rect.Size() / 2.0f;
         const float radius = std::max(0.0f, std::min({mask->radius, half.x, half.y}));

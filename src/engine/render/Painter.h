@@ -3,6 +3,8 @@
 #include "core/Color.h"
 #include "core/Rect.h"
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -62,15 +64,20 @@ private:
         std::optional<Clip> clip;
         std::vector<Rect> covered;
         std::vector<uint32_t> indices;
+        int finestLevel = std::numeric_limits<int>::max();  ///< Of the texture's mipmaps that the triangles show.
     };
 
     /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.
+    /// Leaves where the vertices fall in the picture in `seen_`.
     Batch* Take(Texture* texture, std::span<const Vertex> vertices);
+    /// Adds a triangle of the vertices last taken.
+    void AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners);
     void Draw(const Batch& batch, size_t firstIndex) const;
 
     Mat4 worldToClip_;
     Vec2 pixels_;
     bool hidesBehindModels_;
     std::vector<PackedVertex> vertices_;
+    std::vector<Vec3> seen_;  ///< In pixels, with the eye's distance; that is 0 or less behind the eye.
     std::vector<Batch> batches_;
 };

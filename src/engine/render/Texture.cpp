@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/resources/Fields.h"
 
@@ -15,6 +16,22 @@ GlName MakeTexture(GLenum format, glm::ivec2 size, bool mipmapped) {
     glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return name;
+}
+
+/// Each pixel the average of the four that it covers; an odd row or column at the end is left out.
+std::vector<glm::u8vec4> Halved(std::span<const glm::u8vec4> pixels, glm::ivec2 size) {
+    const glm::ivec2 half = size / 2;
+    std::vector<glm::u8vec4> halved;
+    halved.reserve(half.x * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const glm::u8vec4* row = &pixels[2 * y * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const glm::ivec4 sum = glm::ivec4(row[2 * x]) + glm::ivec4(row[2 * x + 1]) +
+                                   glm::ivec4(row[size.x + 2 * x]) + glm::ivec4(row[size.x + 2 * x + 1]);
+            halved.emplace_back((sum + 2) / 4);
+        }
+    }
+    return halved;
 }
 
 std::vector<glm::u8vec4> PremultipliedFromTheBottom(const Picture& picture) {
@@ -33,54 +50,56 @@ void Texture::ReadFile(const std::filesystem::path& file) {
     size_ = Picture::SizeOf(file);
 }
 
-unsigned Texture::Upload() {
-    if (name_) return name_;
-    name_ = MakeTexture(GL_RGBA8, size_, true);
+unsigned Texture::Upload(int finestLevel) {
+    if (name_ && finestLevel >= uploadedLevel_) return name_;
     const Picture picture = Picture::Load(file_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    PremultipliedFromTheBottom(picture).data());
+    std::vector<glm::u8vec4> pixels = PremultipliedFromTheBottom(picture);
+    glm::ivec2 size = picture.size;
+    // Halving each level from the one before, as the driver makes the coarser ones, keeps every level as it was.
+    for (uploadedLevel_ = 0; uploadedLevel_ < finestLevel && glm::all(glm::greaterThan(size, glm::ivec2(1)));
+         ++uploadedLevel_) {
+        pixels = Halved(pixels, size);
+        size /= 2;
+    }
+    name_ = MakeTexture(GL_RGBA8, size, true);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     return name_;
 }
 
-CoverageTexture::CoverageTexture(glm::ivec2 size) {
-    size_ = size;
-    Clear();
-}
+CoverageTexture::CoverageTexture(glm::ivec2 size) { size_ = size; }
 
 void CoverageTexture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage) {
-    for (int y = 0; y < size.y; ++y)
-        std::ranges::copy(coverage.subspan(y * size.x, size.x),
-                          coverage_.begin() + (corner.y + y) * size_.x + corner.x);
-    MarkRows(corner.y, corner.y + size.y);
+    written_.push_back({corner, size, {coverage.begin(), coverage.end()}});
 }
 
 void CoverageTexture::Clear() {
-    coverage_.assign(size_.x * size_.y, 0);
-    MarkRows(0, size_.y);
+    written_.clear();
+    isCleared_ = true;
 }
 
-void CoverageTexture::MarkRows(int first, int end) {
-    firstStaleRow_ = endStaleRow_ > 0 ? std::min(firstStaleRow_, first) : first;
-    endStaleRow_ = std::max(endStaleRow_, end);
-}
-
-unsigned CoverageTexture::Upload() {
+unsigned CoverageTexture::Upload(int) {
     if (!name_) {
         name_ = MakeTexture(GL_R8, size_, false);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-    if (const int end = std::exchange(endStaleRow_, 0); end > firstStaleRow_) {
-        glBindTexture(GL_TEXTURE_2D, name_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, size_.x, end - firstStaleRow_, GL_RED, GL_UNSIGNED_BYTE,
-                        &coverage_[firstStaleRow_ * size_.x]);
+    if (std::exchange(isCleared_, false)) {
+        const FramebufferDetour detour;
+        const GlName framebuffer(GlName::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+        Gl::ClearColor(kClear);
     }
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Block& block : std::exchange(written_, {}))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, block.coverage.data());
     return name_;
 }
 
-unsigned RenderTexture::Upload() {
+unsigned RenderTexture::Upload(int) {
     if (!name_) name_ = MakeTexture(GL_RGBA8, size_, true);
     return name_;
 }

@@ -18,7 +18,9 @@ public:
     void ReadFile(const std::filesystem::path& file) override;
 
     /// For the drawing code: brings the driver's copy up to date and names it. Its colours are premultiplied.
-    virtual unsigned Upload();
+    /// `finestLevel` is the finest mipmap that the caller samples, counted from the picture at its full size. Until a
+    /// caller needs finer ones, the driver keeps none, so art drawn smaller than it was made takes less memory.
+    virtual unsigned Upload(int finestLevel = 0);
 
 protected:
     glm::ivec2 size_{0};
@@ -26,6 +28,7 @@ protected:
 
 private:
     std::filesystem::path file_;
+    int uploadedLevel_ = 0;  ///< The finest one that the driver has.
 };
 
 /// A white texture whose opacity is written at run time, such as an atlas of glyphs. It begins clear.
@@ -37,13 +40,17 @@ public:
     void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage);
     void Clear();
 
-    unsigned Upload() override;
+    unsigned Upload(int finestLevel = 0) override;
 
 private:
-    void MarkRows(int first, int end);
+    struct Block {
+        glm::ivec2 corner, size;
+        std::vector<uint8_t> coverage;
+    };
 
-    std::vector<uint8_t> coverage_;
-    int firstStaleRow_ = 0, endStaleRow_ = 0;
+    /// Written since the last upload, which takes them in order.
+    std::vector<Block> written_;
+    bool isCleared_ = true;  ///< Whether the driver's copy is to be cleared first.
 };
 
 /// A texture that a camera draws into (see Camera::target).
@@ -51,5 +58,5 @@ class RenderTexture : public Texture {
 public:
     explicit RenderTexture(glm::ivec2 size) { size_ = size; }
 
-    unsigned Upload() override;
+    unsigned Upload(int finestLevel = 0) override;
 };

@@ -244,6 +244,37 @@ TEST_F(RenderingTest, PicturesStayUprightThroughPngsAndRenderTargets) {
     EXPECT_TRUE(Looks(At({0, 1.5f, 0}), kBlack));
 }
 
+TEST_F(RenderingTest, ArtDrawnSmallKeepsItsLookAndGainsItsDetailWhenDrawnLarger) {
+    // Columns of red and blue a pixel wide on the left; green above white on the right.
+    Picture art{{64, 64}};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            art.pixels.push_back(x >= 32 ? (y < 32 ? glm::u8vec4(0, 255, 0, 255) : glm::u8vec4(255))
+                                 : x % 2 ? glm::u8vec4(0, 0, 255, 255)
+                                         : glm::u8vec4(255, 0, 0, 255));
+    WriteResource("Small.png", art.EncodePng());
+    WriteResource("Large.png", art.EncodePng());
+    const auto small = Resources::Load<Texture>("Small"), large = Resources::Load<Texture>("Large");
+    float side = 32;
+    AddSketch(1, [&](Painter& painter) {
+        painter.DrawRect(small.get(), {{0, 0}, {side, side}}, kWhite);
+        painter.DrawRect(large.get(), {{0, 40}, {32, 72}}, kWhite);
+        painter.DrawRect(large.get(), {{0, 80}, {64, 144}}, kWhite);
+    });
+    Shoot();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_TRUE(Looks(picture.At(x, 159 - y), picture.At(x, 159 - 40 - y))) << x << ", " << y;
+    EXPECT_TRUE(Looks(picture.At(8, 159 - 8), Color(0.5f, 0, 0.5f)));
+    EXPECT_TRUE(Looks(picture.At(24, 159 - 24), kGreen));
+
+    side = 64;
+    Shoot();
+    EXPECT_TRUE(Looks(picture.At(10, 159 - 10), kRed));
+    EXPECT_TRUE(Looks(picture.At(11, 159 - 10), kBlue));
+    EXPECT_TRUE(Looks(picture.At(50, 159 - 10), kWhite));
+}
+
 TEST_F(RenderingTest, ScreenAndWorldPointsAgreeWithThePicture) {
     camera.orthographic = false;
     camera.Owner().SetPose({3, 4, -6}, FromEuler({25, -20, 0}));

@@ -5,9 +5,10 @@ bool Gl::IsSoftware() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-void Gl::DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
+void Gl::DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances, GLenum indexType) {
+    const size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, indexType, reinterpret_cast<const void*>(firstIndex * indexSize),
+                            instances);
     ++statistics.drawCalls;
     statistics.triangles += indexCount / 3 * instances;
 }

@@ -15,8 +15,8 @@ inline Rendering::Statistics statistics;
 /// Whether the processor stands in for a graphics chip.
 bool IsSoftware();
 
-/// From the bound array of 32-bit indices.
-void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
+/// From the bound array of indices, of GL_UNSIGNED_INT or GL_UNSIGNED_SHORT.
+void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1, GLenum indexType = GL_UNSIGNED_INT);
 
 /// Binds the buffer and replaces its contents.
 template <class T> void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {

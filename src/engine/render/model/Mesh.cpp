@@ -24,7 +24,7 @@ void Mesh::Draw(Part part, const std::vector<Instance>& instances) {
     if (!layout_) Upload();
     glBindVertexArray(layout_);
     Gl::Fill(GL_ARRAY_BUFFER, InstanceBuffer(), instances, GL_STREAM_DRAW);
-    Gl::DrawTriangles(first, end - first, instances.size());
+    Gl::DrawTriangles(first, end - first, instances.size(), hasShortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT);
 }
 
 void Mesh::Upload() {
@@ -32,7 +32,13 @@ void Mesh::Upload() {
     vertexBuffer_ = GlName(GlName::Kind::Buffer);
     indexBuffer_ = GlName(GlName::Kind::Buffer);
     glBindVertexArray(layout_);
-    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, std::exchange(indices_, {}), GL_STATIC_DRAW);
+    hasShortIndices_ = vertices_.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+    if (hasShortIndices_)
+        Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, std::vector<uint16_t>(indices_.begin(), indices_.end()),
+                 GL_STATIC_DRAW);
+    else
+        Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STATIC_DRAW);
+    indices_ = {};
     Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer_, std::exchange(vertices_, {}), GL_STATIC_DRAW);
     Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::SetAttribute(1, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, normal));

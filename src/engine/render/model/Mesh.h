@@ -44,5 +44,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     size_t indexCount_, solidIndexCount_;
+    bool hasShortIndices_ = false;  ///< In the driver: two bytes an index, where they reach every vertex.
     GlName layout_, vertexBuffer_, indexBuffer_;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Surface.h"
+#include "engine/render/model/Model.h"
 #include "engine/resources/Fields.h"
 #include "engine/scene/Scene.h"
 #include "support/Launch.h"
@@ -273,6 +274,17 @@ TEST_F(RenderingTest, ArtDrawnSmallKeepsItsLookAndGainsItsDetailWhenDrawnLarger)
     EXPECT_TRUE(Looks(picture.At(10, 159 - 10), kRed));
     EXPECT_TRUE(Looks(picture.At(11, 159 - 10), kBlue));
     EXPECT_TRUE(Looks(picture.At(50, 159 - 10), kWhite));
+}
+
+TEST_F(RenderingTest, LevelsOfDetailThatComeOutAlikeShareOneMesh) {
+    constexpr auto kPicture = Model::Purpose::Picture;
+    Model box, ball;
+    box.ReadData(Data::Parse("{box: 1}", "box"));
+    ball.ReadData(Data::Parse("{sphere: 1}", "ball"));
+    // From some level on, a rounded box has nothing left to lose but its roundings.
+    EXPECT_EQ(&box.GetMesh(6, kPicture), &box.GetMesh(8, kPicture));
+    EXPECT_NE(&box.GetMesh(6, kPicture), &box.GetMesh(9, kPicture));
+    EXPECT_GT(ball.GetMesh(0, kPicture).TriangleCount(), ball.GetMesh(8, kPicture).TriangleCount());
 }
 
 TEST_F(RenderingTest, ScreenAndWorldPointsAgreeWithThePicture) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/Gl.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 6, kEndOfAttributes = 11;
@@ -15,7 +17,13 @@ GLuint InstanceBuffer() {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, size_t solidIndexCount)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), indexCount_(indices_.size()),
-      solidIndexCount_(solidIndexCount) {}
+      solidIndexCount_(solidIndexCount) {
+    const auto digest = [](const auto& items) {
+        return std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0])});
+    };
+    digest_ = digest(vertices_) ^ (digest(indices_) * 31) ^ (solidIndexCount_ * 131);
+}
 
 void Mesh::Draw(Part part, const std::vector<Instance>& instances) {
     const size_t first = part == Part::SeeThrough ? solidIndexCount_ : 0;

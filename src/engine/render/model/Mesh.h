@@ -33,6 +33,8 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, size_t solidIndexCount);
 
     int TriangleCount() const { return indexCount_ / 3; }
+    /// Of its vertices and triangles; equal meshes have equal digests.
+    size_t Digest() const { return digest_; }
     /// Empty once it has been drawn.
     const std::vector<Vertex>& Vertices() const { return vertices_; }
 
@@ -43,7 +45,7 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    size_t indexCount_, solidIndexCount_;
+    size_t indexCount_, solidIndexCount_, digest_;
     bool hasShortIndices_ = false;  ///< In the driver: two bytes an index, where they reach every vertex.
     GlName layout_, vertexBuffer_, indexBuffer_;
 };

@@ -65,9 +65,15 @@ const AssetRef<Model>& Model::Half(Side side, const std::optional<Filling>& fill
 }
 
 Mesh& Model::GetMesh(int detail, Purpose purpose) {
-    auto found = meshes_.find({detail, purpose});
-    if (found == meshes_.end()) found = meshes_.emplace(std::pair(detail, purpose), Build(detail, purpose)).first;
-    return found->second;
+    std::shared_ptr<Mesh>& mesh = meshes_[{detail, purpose}];
+    if (mesh) return *mesh;
+    // A shape that is already as fine as it gets comes out the same at several levels.
+    auto built = std::make_shared<Mesh>(Build(detail, purpose));
+    const auto alike = std::ranges::find_if(meshes_, [&](const auto& entry) {
+        return entry.first.second == purpose && entry.second && entry.second->Digest() == built->Digest();
+    });
+    mesh = alike != meshes_.end() ? alike->second : std::move(built);
+    return *mesh;
 }
 
 std::vector<Mesh::Vertex> Model::Outline() const { return Build(kOutlineDetail, Purpose::Shadow).Vertices(); }

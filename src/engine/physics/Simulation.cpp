@@ -25,8 +25,17 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+/// Bullet sets aside room for thousands of touching pairs, which fills megabytes; a race has at most two hundred, and
+/// any more come from the heap.
+btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return pools;
+}
+
 struct WorldParts {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

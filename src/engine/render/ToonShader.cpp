@@ -98,9 +98,17 @@ float Edge(float value, float softness) { return clamp(value / (fwidth(value) + 
 
 float Sunlight() {
 #ifdef SOFT_SHADOWED
-    float light = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) light += texture(uShadowMap, vShadow.xyz + vec3(x, y, 0) * uShadowSpread) / 9.0;
+    // The mean of nine filtered taps a texel apart, which weighs four columns of texels by (1 - f, 1, 1, f) / 3 and
+    // the rows alike. Each half of that is one filtered tap, placed where it weighs its two texels as they should be.
+    vec2 texel = vShadow.xy / uShadowSpread - 0.5;
+    vec2 f = fract(texel);
+    vec2 lowWeight = (2.0 - f) / 3.0, highWeight = (1.0 + f) / 3.0;
+    vec2 low = (texel - f - 0.5 + 1.0 / (2.0 - f)) * uShadowSpread;
+    vec2 high = (texel - f + 1.5 + f / (1.0 + f)) * uShadowSpread;
+    float light = lowWeight.y * (lowWeight.x * texture(uShadowMap, vec3(low, vShadow.z)) +
+                                 highWeight.x * texture(uShadowMap, vec3(high.x, low.y, vShadow.z))) +
+                  highWeight.y * (lowWeight.x * texture(uShadowMap, vec3(low.x, high.y, vShadow.z)) +
+                                  highWeight.x * texture(uShadowMap, vec3(high, vShadow.z)));
 #else
     float light = texture(uShadowMap, vShadow.xyz);
 #endif

@@ -287,6 +287,18 @@ TEST_F(RenderingTest, LevelsOfDetailThatComeOutAlikeShareOneMesh) {
     EXPECT_GT(ball.GetMesh(0, kPicture).TriangleCount(), ball.GetMesh(8, kPicture).TriangleCount());
 }
 
+TEST_F(RenderingTest, AModelLongSeenSmallIsWholeWhenItGrowsAgain) {
+    SceneObject& ball = Place("MeshRenderer: {model: {sphere: 0.8, color: FF0000, glow: 1, gloss: 0}}");
+    Shoot();
+    ball.SetLocalScale(Vec3(0.05f));
+    RunFrames(700);
+    Shoot();  // The fine level has gone unasked for long enough to give way.
+    ball.SetLocalScale(Vec3(1));
+    Shoot();
+    for (const Vec3 point : {Vec3(0), Vec3(0.7f, 0, 0), Vec3(0, -0.7f, 0)}) EXPECT_TRUE(Looks(At(point), kRed));
+    EXPECT_TRUE(Looks(At({0, 0.9f, 0}), kBlack));
+}
+
 TEST_F(RenderingTest, ScreenAndWorldPointsAgreeWithThePicture) {
     camera.orthographic = false;
     camera.Owner().SetPose({3, 4, -6}, FromEuler({25, -20, 0}));

@@ -5,6 +5,7 @@
 #include "engine/render/model/Part.h"
 #include "engine/render/model/Welding.h"
 #include "engine/resources/Fields.h"
+#include "engine/scene/Time.h"
 
 using namespace Modelling;
 
@@ -17,6 +18,9 @@ namespace {
 constexpr std::array kTolerances{0.0002f, 0.00037f, 0.0007f, 0.0013f, 0.0025f, 0.0045f,
                                  0.008f,  0.014f,   0.025f,  0.045f,  0.08f};
 constexpr int kOutlineDetail = 6;
+/// A level that is not drawn for this long gives its memory back: a racer passes most of them for good, and one that
+/// swings to and fro keeps those that it swings between.
+constexpr int kFramesKeptUnasked = 600;
 /// The size of the vertex shader's pose, less the place for no bone.
 constexpr size_t kMostBones = 39;
 
@@ -65,15 +69,18 @@ const AssetRef<Model>& Model::Half(Side side, const std::optional<Filling>& fill
 }
 
 Mesh& Model::GetMesh(int detail, Purpose purpose) {
-    std::shared_ptr<Mesh>& mesh = meshes_[{detail, purpose}];
-    if (mesh) return *mesh;
+    const int frame = Time::FrameCount();
+    std::erase_if(meshes_, [&](const auto& entry) { return frame - entry.second.lastFrame > kFramesKeptUnasked; });
+    Level& level = meshes_[{detail, purpose}];
+    level.lastFrame = frame;
+    if (level.mesh) return *level.mesh;
     // A shape that is already as fine as it gets comes out the same at several levels.
     auto built = std::make_shared<Mesh>(Build(detail, purpose));
     const auto alike = std::ranges::find_if(meshes_, [&](const auto& entry) {
-        return entry.first.second == purpose && entry.second && entry.second->Digest() == built->Digest();
+        return entry.first.second == purpose && entry.second.mesh && entry.second.mesh->Digest() == built->Digest();
     });
-    mesh = alike != meshes_.end() ? alike->second : std::move(built);
-    return *mesh;
+    level.mesh = alike != meshes_.end() ? alike->second.mesh : std::move(built);
+    return *level.mesh;
 }
 
 std::vector<Mesh::Vertex> Model::Outline() const { return Build(kOutlineDetail, Purpose::Shadow).Vertices(); }

@@ -75,8 +75,13 @@ private:
     std::unique_ptr<Modelling::Rig> rig_;
     std::unique_ptr<Modelling::Part> root_;
     Traits traits_;
-    std::map<std::pair<int, Purpose>, std::shared_ptr<Mesh>> meshes_;  ///< Levels that come out alike share one.
-    std::optional<Halving> halving_;                                   ///< Set in a half.
+    struct Level {
+        std::shared_ptr<Mesh> mesh;  ///< Levels that come out alike share one.
+        int lastFrame = 0;           ///< In which it was last asked for.
+    };
+
+    std::map<std::pair<int, Purpose>, Level> meshes_;
+    std::optional<Halving> halving_;  ///< Set in a half.
     std::map<Side, AssetRef<Model>> halves_;
     Bounds bounds_;
     std::vector<Bounds> boneBounds_;

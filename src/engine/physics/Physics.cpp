@@ -31,14 +31,41 @@ Probe CapsuleProbe(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones
     return {Shape::Capsule(radius, glm::distance(from, to) + 2 * radius), pose, mask, zones};
 }
 
+/// Whether a point going `reach` along `direction` from `origin` passes through the box.
+bool Crosses(const Bounds& box, Vec3 origin, Vec3 direction, float reach) {
+    float enter = 0, leave = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float near = (box.min[axis] - origin[axis]) / direction[axis];
+        const float far = (box.max[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 std::vector<RayHit> CastAll(const Probe& probe, Vec3 direction, float reach) {
     direction = Normalized(direction);
     const Pose end{probe.pose.position + direction * reach, probe.pose.rotation};
-    Bounds path = probe.shape.BoundsAt(probe.pose);
+    const Bounds start = probe.shape.BoundsAt(probe.pose);
+    Bounds path = start;
     path.Add(probe.shape.BoundsAt(end));
+
+    // The probe's box, carried along the way, must meet a collider's box before the costly sweep can meet the
+    // collider. The slack covers the sweep's own tolerance and rounding, so that this never drops a hit.
+    constexpr float kSlack = 0.01f;
+    const Vec3 below = probe.pose.position - start.min + kSlack, above = start.max - probe.pose.position + kSlack;
+    const auto mayMeet = [&](const Bounds& box) {
+        return Crosses({box.min - above, box.max + below}, probe.pose.position, direction, reach);
+    };
 
     std::vector<RayHit> hits;
     probe.ForEachWithin(path, [&](Collider& collider, const Collider::Placement& placed) {
+        if (!mayMeet(placed.bounds)) return;
         if (const auto met = probe.shape.Sweep(probe.pose, direction, reach, placed.shape, placed.pose))
             hits.push_back({collider, met->point, met->normal, met->distance});
     });

@@ -22,7 +22,8 @@ struct Probe {
 };
 
 Probe SphereProbe(Vec3 center, float radius, LayerMask mask, Zones zones) {
-    return {Shape::Sphere(radius), {center}, mask, zones};
+    [[clang::no_destroy]] static const Shape point = Shape::Sphere(0);  // Rays are most of the questions.
+    return {radius == 0 ? point : Shape::Sphere(radius), {center}, mask, zones};
 }
 
 Probe CapsuleProbe(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones) {

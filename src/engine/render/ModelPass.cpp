@@ -25,15 +25,14 @@ void SetMaterialUniforms(Shader& shader, const ModelDraw& draw) {
 }  // namespace
 
 void ModelPass::DrawSolid(std::span<const ModelDraw* const> draws) {
-    // Near things go first, so that little is shaded only to be covered. Only neighbours share a call: a far copy
-    // drawn along with a near one would be shaded before what hides it, which costs more than the call saves.
+    // Near things go first, so that little is shaded only to be covered.
     std::vector<ModelBatch::Entry> entries = WithDetail(draws);
     std::ranges::stable_sort(entries, {},
                              [&](const auto& entry) { return view_.DepthOf(entry.draw->bounds.Center()); });
     Gl::SetDepth(Gl::Depth::TestAndWrite);
     Gl::SetBlending(false);
     Gl::SetCulling(GL_BACK);
-    for (const ModelBatch& batch : ModelBatch::GatherInOrder(entries, Model::Purpose::Picture))
+    for (const ModelBatch& batch : ModelBatch::Gather(std::move(entries), Model::Purpose::Picture))
         Draw(batch, Mesh::Part::Solid);
 }
 

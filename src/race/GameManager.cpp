@@ -8,6 +8,7 @@
 #include "foundation/ManagersMaster.h"
 #include "foundation/prefs/PrefsValueHandler.h"
 #include "progression/callouts/ActionCalloutManager.h"
+#include "progression/callouts/TextCalloutManager.h"
 #include "progression/goals/GoalManager.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/league/Leaderboard.h"
@@ -151,6 +152,7 @@ void GameManager::ReturnToMenu(bool raceCompleted) {
     SetState(State::Menu);
     OfferReviveAgain();
     if (UI_SOR::instance) UI_SOR::instance->CancelCountdown();
+    if (TextCalloutManager::instance) TextCalloutManager::instance->EndAll();  // The race's texts stay with it.
 
     ManagersMaster::MenuManager()->TurnOnMenuElements(0.5f, raceCompleted);
     ManagersMaster::LevelManager()->RemoveTracks();

@@ -145,8 +145,10 @@ TEST_F(RaceScreensTest, EveryWayToPauseStopsTheRaceUntilItIsResumed) {
         EXPECT_NE(BotAt(0).position, stoppedAt);
     }
 
+    TextCalloutManager::instance->Spawn("Whoosh", {.displayTime = 5});
     Play("tap Pause\ntap Home\nuntil screen MainMenu\nwait 2");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(ShownCallouts(), Texts{});
     EXPECT_FALSE(IsOpen(PanelID::HUD) || IsHeard(Sound::Mus_Gameplay) || IsHeard(Sound::AMB_Gameplay));
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/Surface.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Device.h"
 
@@ -27,7 +26,6 @@ struct Destination {
 void BeginPicture() {
     Device::Current().RequireGraphics();
     GlName::DeleteAbandoned();
-    Shader::ReleaseCompiler();  // Whatever the last picture needed has been compiled.
     Gl::statistics = {};
 }
 

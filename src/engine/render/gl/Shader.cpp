@@ -6,8 +6,6 @@
 
 namespace {
 
-bool hasCompiled = false;
-
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -36,16 +34,11 @@ void Shader::Use(unsigned options) {
     glUseProgram(current_->program);
 }
 
-void Shader::ReleaseCompiler() {
-    if (std::exchange(hasCompiled, false)) glReleaseShaderCompiler();
-}
-
 unsigned Shader::Link(unsigned options) const {
     std::string preamble = "#version 300 es\nprecision highp float;\n";
     for (size_t bit = 0; bit < optionNames_.size(); ++bit)
         if (options >> bit & 1) preamble += fmt::format("#define {}\n", optionNames_[bit]);
 
-    hasCompiled = true;
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, preamble + std::string(vertexSource_));
     Attach(program, GL_FRAGMENT_SHADER, preamble + std::string(fragmentSource_));

@@ -16,9 +16,6 @@ public:
 
     /// Throws when the driver refuses it.
     void Use(unsigned options = 0);
-    /// Lets the driver free its compiler, which holds megabytes, if anything was compiled since the last call. It
-    /// comes back on its own when it is next needed.
-    static void ReleaseCompiler();
 
     // Uniforms of the variant in use, which need not have them. Names must be literals.
     void Set(const char* name, int value);

@@ -77,6 +77,7 @@ void PlayFrame(double realSeconds) {
     Routines::Resume(Wait::Phase::EndOfFrame);
     Audio::Update();
     Object::DestroyDue();
+    Resources::EndFrame();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/resources/Type.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <map>
 #include <set>
 
@@ -19,6 +20,7 @@ struct Cached {
 };
 
 std::vector<std::filesystem::path> searchFolders;
+bool releasesAfterFrame = false;
 [[clang::no_destroy]] std::map<std::string, Cached, std::less<>> byFile;
 [[clang::no_destroy]] std::map<const void*, Cached> writtenInPlace;
 
@@ -96,6 +98,13 @@ void Resources::ReleaseUnused() {
     const auto isUnused = [](const auto& entry) { return entry.second.asset.use_count() == 1; };
     while (std::erase_if(byFile, isUnused) + std::erase_if(writtenInPlace, isUnused) > 0) {
     }  // Some held others.
+    malloc_trim(0);
+}
+
+void Resources::ReleaseUnusedAfterFrame() { releasesAfterFrame = true; }
+
+void Resources::EndFrame() {
+    if (std::exchange(releasesAfterFrame, false)) ReleaseUnused();
 }
 
 AssetRef<Asset> Resources::Load(const std::type_info& wanted, std::string_view extension, std::string_view path,

@@ -43,8 +43,12 @@ std::optional<std::string> ReadText(std::string_view fileName);
 /// A YAML file as it stands, parsed anew. Throws when it is missing.
 Data ReadData(std::string_view path);
 
-/// Forgets every asset that nobody else holds.
+/// Forgets every asset that nobody else holds, and gives the memory that was kept for reuse back to the system.
 void ReleaseUnused();
+/// The same, once this frame's destroyed objects are gone and have let go of theirs.
+void ReleaseUnusedAfterFrame();
+/// Where a frame ends, after its destroyed objects have gone.
+void EndFrame();
 
 // What the templates below, and fields of asset type, come down to.
 AssetRef<Asset> Load(const std::type_info& type, std::string_view extension, std::string_view path, bool required);

@@ -70,5 +70,6 @@ void LevelManager::RemoveTracks() {
         if (!stage) continue;
         stage->SetActive(false);  // At once: the next stage is about to stand in the same place.
         stage->Destroy();
+        Resources::ReleaseUnusedAfterFrame();  // A stage is most of what the game has loaded.
     }
 }

@@ -113,6 +113,17 @@ TEST_F(Templates, UnusedAssetsAreReleased) {
     EXPECT_TRUE(pair.expired());
 }
 
+TEST_F(Templates, WhatTheDestroyedHeldIsReleasedOnceTheyAreGone) {
+    SceneObject& holder = Place("Walker: {spawn: Pair}");
+    const std::weak_ptr<Template> pair = holder.Get<Walker>().spawn;
+    holder.Destroy();
+    Resources::ReleaseUnusedAfterFrame();
+    EXPECT_FALSE(pair.expired());  // The holder is only due to go.
+
+    RunFrames(1);
+    EXPECT_TRUE(pair.expired());
+}
+
 TEST_F(Templates, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> faults[] = {
         {"colour: red", "no field 'colour'"},

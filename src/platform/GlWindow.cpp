@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -9,6 +11,13 @@ namespace {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(fmt::format("{} ({})", what, reason));
+}
+
+/// Without a graphics card the frames are drawn on the processor. Spread over every core, the drawing takes more of
+/// their time in all than over half of them, and shows a frame no sooner.
+void DrawOnHalfTheCores() {
+    const unsigned half = std::max(2u, std::thread::hardware_concurrency() / 2);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(half).c_str(), 0);
 }
 
 }  // namespace
@@ -20,6 +29,7 @@ GlWindow::GlWindow(Mode mode, const char* title, glm::ivec2 size) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);  // Anything newer is an error in tests, not on a phone.
     }
+    DrawOnHalfTheCores();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
     if (!offScreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         SDL_SetError("no desktop was found");

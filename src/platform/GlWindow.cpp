@@ -13,11 +13,14 @@ namespace {
     throw std::runtime_error(fmt::format("{} ({})", what, reason));
 }
 
-/// Without a graphics card the frames are drawn on the processor. Spread over every core, the drawing takes more of
-/// their time in all than over half of them, and shows a frame no sooner.
+/// Without a graphics card the frames are drawn on the processor. Spread over every one of many cores, the drawing
+/// takes more of their time in all than over half of them, and shows a frame no sooner; fewer than four would show
+/// each frame later.
 void DrawOnHalfTheCores() {
-    const unsigned half = std::max(2u, std::thread::hardware_concurrency() / 2);
-    SDL_setenv("LP_NUM_THREADS", std::to_string(half).c_str(), 0);
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0) return;  // Unknown: the driver decides.
+    const unsigned drawing = std::min(cores, std::max(4u, cores / 2));
+    SDL_setenv("LP_NUM_THREADS", std::to_string(drawing).c_str(), 0);
 }
 
 }  // namespace

@@ -18,16 +18,19 @@ GlName MakeTexture(GLenum format, glm::ivec2 size, bool mipmapped) {
     return name;
 }
 
-/// Each pixel the average of the four that it covers; an odd row or column at the end is left out.
+/// Each pixel the average of the four that it covers, or of two where a side is one pixel long; an odd row or column at
+/// the end is left out.
 std::vector<glm::u8vec4> Halved(std::span<const glm::u8vec4> pixels, glm::ivec2 size) {
-    const glm::ivec2 half = size / 2;
+    const glm::ivec2 step = glm::min(size, 2), half = size / step;
     std::vector<glm::u8vec4> halved;
     halved.reserve(half.x * half.y);
     for (int y = 0; y < half.y; ++y) {
-        const glm::u8vec4* row = &pixels[2 * y * size.x];
+        const glm::u8vec4* row = &pixels[step.y * y * size.x];
+        const glm::u8vec4* nextRow = row + (step.y - 1) * size.x;
         for (int x = 0; x < half.x; ++x) {
-            const glm::ivec4 sum = glm::ivec4(row[2 * x]) + glm::ivec4(row[2 * x + 1]) +
-                                   glm::ivec4(row[size.x + 2 * x]) + glm::ivec4(row[size.x + 2 * x + 1]);
+            const int left = step.x * x, right = left + step.x - 1;
+            const glm::ivec4 sum =
+                glm::ivec4(row[left]) + glm::ivec4(row[right]) + glm::ivec4(nextRow[left]) + glm::ivec4(nextRow[right]);
             halved.emplace_back((sum + 2) / 4);
         }
     }
@@ -55,15 +58,20 @@ unsigned Texture::Upload(int finestLevel) {
     const Picture picture = Picture::Load(file_);
     std::vector<glm::u8vec4> pixels = PremultipliedFromTheBottom(picture);
     glm::ivec2 size = picture.size;
-    // Halving each level from the one before, as the driver makes the coarser ones, keeps every level as it was.
     for (uploadedLevel_ = 0; uploadedLevel_ < finestLevel && glm::all(glm::greaterThan(size, glm::ivec2(1)));
          ++uploadedLevel_) {
         pixels = Halved(pixels, size);
         size /= 2;
     }
+    // Every level is halved from the one before here rather than by the driver, which in software draws each one, and
+    // builds a shader to draw it with first.
     name_ = MakeTexture(GL_RGBA8, size, true);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (size == glm::ivec2(1)) break;
+        pixels = Halved(pixels, size);
+        size = glm::max(size / 2, 1);
+    }
     return name_;
 }
 

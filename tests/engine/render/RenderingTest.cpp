@@ -276,6 +276,22 @@ TEST_F(RenderingTest, ArtDrawnSmallKeepsItsLookAndGainsItsDetailWhenDrawnLarger)
     EXPECT_TRUE(Looks(picture.At(50, 159 - 10), kWhite));
 }
 
+TEST_F(RenderingTest, ArtOneTexelHighKeepsItsLookDownToItsSmallestLevel) {
+    // Columns of red and blue a texel wide, in one row: from its second level on, each level is purple.
+    Picture art{{32, 1}};
+    for (int x = 0; x < 32; ++x)
+        art.pixels.push_back(x % 2 ? glm::u8vec4(0, 0, 255, 255) : glm::u8vec4(255, 0, 0, 255));
+    WriteResource("Row.png", art.EncodePng());
+    const auto row = Resources::Load<Texture>("Row");
+    AddSketch(1, [&](Painter& painter) {
+        painter.DrawRect(row.get(), {{0, 0}, {16, 16}}, kWhite);
+        painter.DrawRect(row.get(), {{20, 0}, {22, 2}}, kWhite);
+    });
+    Shoot();
+    EXPECT_TRUE(Looks(picture.At(8, 159 - 8), Color(0.5f, 0, 0.5f)));
+    EXPECT_TRUE(Looks(picture.At(21, 159 - 1), Color(0.5f, 0, 0.5f)));
+}
+
 TEST_F(RenderingTest, LevelsOfDetailThatComeOutAlikeShareOneMesh) {
     constexpr auto kPicture = Model::Purpose::Picture;
     Model box, ball;

@@ -52,13 +52,6 @@ Texts ShownCallouts() {
     return shown;
 }
 
-/// Where an object's area stands, in the pixels of the screen.
-Rect OnScreen(const SceneObject& object) {
-    const Rect& local = Area::Of(object)->LocalRect();
-    const Vec2 a(object.PointToWorld(Vec3(local.min, 0))), b(object.PointToWorld(Vec3(local.max, 0)));
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 bool ShowsHowToSteer() { return Scene::FindAll<SteeringHint>().at(0)->picture->Owner().IsActiveInHierarchy(); }
 
 class RaceScreensTest : public GameTest {

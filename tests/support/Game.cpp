@@ -1,11 +1,18 @@
 #include "support/Game.h"
 
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "player/Command.h"
 #include "player/Screens.h"
 #include "ui/localisation/LocManager.h"
+
+Rect OnScreen(const SceneObject& object) {
+    const Rect& local = Area::Of(object)->LocalRect();
+    const Vec2 a(object.PointToWorld(Vec3(local.min, 0))), b(object.PointToWorld(Vec3(local.max, 0)));
+    return {glm::min(a, b), glm::max(a, b)};
+}
 
 void GameTest::StartAtHome(const Prefs& prefs) {
     LaunchWith(prefs);

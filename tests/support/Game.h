@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/Rect.h"
 #include "player/Playtest.h"
 #include "support/SavedGame.h"
 
+class SceneObject;
 class Text;
+
+/// Where an object's area stands, in the pixels of the screen, with y up.
+Rect OnScreen(const SceneObject& object);
 
 /// A LaunchTest that is played as playtest plays: by touches and keys, on the real screens.
 class GameTest : public SavedGameTest {

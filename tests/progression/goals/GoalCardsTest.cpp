@@ -118,7 +118,15 @@ struct OwnGoalCardsTest : GameTest {
     InstanceId slow, air, shove;
 };
 
-TEST_F(OwnGoalCardsTest, TooFewCoinsNeverCostACoinAndExactlyEnoughRushesOnce) {
+// The store opens under the finger that rushed: a second tap there must find nothing that pays or plays an advert.
+struct OwnGoalCardsOnScreen : OwnGoalCardsTest, WithParamInterface<glm::ivec2> {};
+INSTANTIATE_TEST_SUITE_P(Screens, OwnGoalCardsOnScreen,
+                         Values(glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1260),
+                                glm::ivec2(810, 1080)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+TEST_P(OwnGoalCardsOnScreen, TooFewCoinsNeverCostACoinAndExactlyEnoughRushesOnce) {
+    device.size = GetParam();
     Start(4);
     Play("tap Goals");
     GoalManager::ProgressGoal(slow, 2, false);

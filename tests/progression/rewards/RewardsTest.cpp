@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
@@ -218,6 +219,23 @@ children: [{name: Coins}, {name: Items}])");
     drawer.SetReward(RewardResult{.outerItem = GetCosmeticData("costume_pot")});
     EXPECT_EQ(entries(), std::pair(0, 1));
     EXPECT_FALSE(Coins() > 0 || GetCosmeticData("costume_propeller")->isOwned) << "A preview has paid";
+}
+
+TEST_F(RewardsTest, TheStoreReachesDownEveryShapeOfScreenAndHangsNothingBelowIt) {
+    StartWith(0);
+    Play("tap Chests");
+    const SceneObject& store = UI_Store::instance->Owner();
+    const SceneObject& lowest = *store.FindChild("Content/Middle/Shelves/List/CoinsHint");
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1260),
+                                  glm::ivec2(810, 1080), glm::ivec2(1080, 1440)}) {
+        device.size = size;
+        RunFrames(2);
+        const float foot = OnScreen(lowest).min.y;
+        EXPECT_GE(foot, 0) << size.x << "x" << size.y << ": the last card hangs below the screen";
+        EXPECT_LT(foot, size.y * 0.08f) << size.x << "x" << size.y << ": the store leaves its foot empty";
+        for (const Ref<Button>& button : TouchableButtons())
+            EXPECT_TRUE(Rect({Vec2(0), Vec2(size)}).Contains(button->ScreenCentre())) << button->Owner().Path();
+    }
 }
 
 TEST_F(RewardsTest, TheStoreAndEveryKindOfCardFitInEveryLanguage) {

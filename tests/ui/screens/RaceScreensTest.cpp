@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
@@ -204,6 +205,31 @@ TEST_F(RaceScreensTest, TheResultsMarkTheBotThatLeavesEvenIfItHasMovedUpSince) {
     Play("tap Next");
     EXPECT_FALSE(loser.Owner().IsActiveSelf());
     EXPECT_TRUE(Leaderboard::instance->botEntries[loser.botIndex]->eliminatedHierarchy->IsActiveSelf());
+}
+
+// A backdrop that hangs on over the change of round with nothing on it reads as a screen that failed to load.
+TEST_F(RaceScreensTest, TheResultsNeverLeaveTheirBackdropBareOverTheNextRound) {
+    Play("tap Play");
+    WinRound();
+    Play("until screen EOR\nwait 1");
+    const SceneObject& results = UI_EOR::instance->Owner();
+    const SceneObject& backdrop = *results.FindChild("Content/Backdrop");
+    const std::array shown{results.FindChild("Content/Middle/Well"), results.FindChild("Content/Bottom/Next")};
+    const Rect screen{Vec2(0), Vec2(device.size)};
+    const auto share = [&](const Rect& rect) {
+        const Rect seen = rect.Intersection(screen);
+        return seen.IsEmpty() ? 0 : seen.Size().x * seen.Size().y / (screen.Size().x * screen.Size().y);
+    };
+    float mostBare = 0;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (!Area::Of(backdrop)->IsShown() ||
+            std::ranges::any_of(shown, [&](const SceneObject* part) { return share(OnScreen(*part)) > 0; }))
+            return;
+        mostBare = std::max(mostBare, share(OnScreen(backdrop)));
+    });
+    Play("tap Next\nuntil state Countdown\nwait 1");
+    EXPECT_FALSE(Area::Of(backdrop)->IsShown());
+    EXPECT_LT(mostBare, 0.25f) << "of the screen held the bare backdrop";
 }
 
 TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {

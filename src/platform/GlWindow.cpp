@@ -13,14 +13,14 @@ namespace {
     throw std::runtime_error(fmt::format("{} ({})", what, reason));
 }
 
-/// Without a graphics card the frames are drawn on the processor. Spread over every one of many cores, the drawing
-/// takes more of their time in all than over half of them, and shows a frame no sooner; fewer than four would show
-/// each frame later.
-void DrawOnHalfTheCores() {
+/// Without a graphics card the frames are drawn on the processor. Four threads draw a frame at 540x1080 within a
+/// sixtieth of a second; each thread more takes more of the cores' time in all, for frames that the screen does not
+/// want sooner, and fewer would show each frame later.
+void DrawOnFourCores() {
+    constexpr unsigned kDrawingThreads = 4;
     const unsigned cores = std::thread::hardware_concurrency();
     if (cores == 0) return;  // Unknown: the driver decides.
-    const unsigned drawing = std::min(cores, std::max(4u, cores / 2));
-    SDL_setenv("LP_NUM_THREADS", std::to_string(drawing).c_str(), 0);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kDrawingThreads)).c_str(), 0);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ GlWindow::GlWindow(Mode mode, const char* title, glm::ivec2 size) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);  // Anything newer is an error in tests, not on a phone.
     }
-    DrawOnHalfTheCores();
+    DrawOnFourCores();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
     if (!offScreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         SDL_SetError("no desktop was found");

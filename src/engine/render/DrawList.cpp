@@ -3,7 +3,6 @@
 #include "engine/render/ModelPass.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ShadowMap.h"
 #include "engine/render/Surface.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneObject.h"
@@ -61,14 +60,23 @@ DrawList::Turn DrawList::TurnOf(const Component& source, int order, Vec3 center)
     return {group->sortingLayer, group->sortingOrder, -view.DepthOf(group->Owner().Position()), order, nearness};
 }
 
-void DrawList::Draw() {
-    if (models_.empty() && seeThrough_.empty() && onTop_.empty()) return;
+std::vector<const ModelDraw*> DrawList::Solid() const {
     std::vector<const ModelDraw*> solid;
     for (const size_t index : solid_) solid.push_back(&models_[index]);
+    return solid;
+}
 
-    ModelPass pass(view, ShadowMap::Draw(view, solid, models_));
+void DrawList::DrawShadows() {
+    if (std::exchange(hasShadows_, true)) return;
+    shadows_ = ShadowMap::Draw(view, Solid(), models_);
+}
+
+void DrawList::Draw() {
+    if (models_.empty() && seeThrough_.empty() && onTop_.empty()) return;
+    DrawShadows();
+    ModelPass pass(view, shadows_);
     Gl::ClearDepth();
-    pass.DrawSolid(solid);
+    pass.DrawSolid(Solid());
     DrawSeeThrough(pass);
 }
 

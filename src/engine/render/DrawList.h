@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ModelDraw.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/View.h"
 
 class Painter;
@@ -12,13 +13,18 @@ public:
     const View view;
 
     explicit DrawList(const View& view) : view(view) {}
+    DrawList(const DrawList&) = delete;  // What it draws may hold on to it.
+    DrawList& operator=(const DrawList&) = delete;
 
     void AddModel(ModelDraw draw);
     /// Flat, see-through triangles, which are painted when their turn comes.
     void AddPainted(const Renderer& renderer, const Bounds& bounds, std::function<void(Painter&)> paint);
     void AddSurface(Surface& surface);
 
-    /// Into the bound framebuffer, over what is there.
+    /// The sun's view of what has been added, drawn once. A software renderer finishes all that one framebuffer has
+    /// been given before it turns to another, so this had best come before the picture's first pixel.
+    void DrawShadows();
+    /// Into the bound framebuffer, over what is there; with the shadows, unless they have been drawn.
     void Draw();
 
 private:
@@ -32,9 +38,12 @@ private:
     };
 
     Turn TurnOf(const Component& source, int order, Vec3 center) const;
+    std::vector<const ModelDraw*> Solid() const;
     void DrawSeeThrough(class ModelPass& pass);
 
     std::vector<ModelDraw> models_;
     std::vector<size_t> solid_;
     std::vector<SeeThrough> seeThrough_, onTop_;
+    bool hasShadows_ = false;
+    std::optional<ShadowMap> shadows_;
 };

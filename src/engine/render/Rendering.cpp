@@ -35,10 +35,15 @@ void DrawBackdropOf(const Camera& camera) {
     DrawBackdrop(View(camera, {1, 1}).sky.value_or(SkyColors{plain, plain, plain}));
 }
 
-void DrawSeenBy(const Camera& camera, Destination to) {
+View ViewOf(const Camera& camera, Destination to) {
     View view(camera, to.size);
     view.isFine = to.isFine;
-    DrawList list(view);
+    return view;
+}
+
+/// With what the camera sees, and its shadows drawn, so that they come before the first pixel of the picture that
+/// they fall in.
+void Fill(DrawList& list, const Camera& camera) {
     const auto isSeen = [&](const Component& component) { return camera.layers.Contains(component.Owner().Layer()); };
     Renderer::All().ForEach([&](Renderer& renderer) {
         if (isSeen(renderer)) Log::Guarded([&] { renderer.Submit(list); });
@@ -46,15 +51,17 @@ void DrawSeenBy(const Camera& camera, Destination to) {
     Surface::All().ForEach([&](Surface& surface) {
         if (surface.worldSpace && isSeen(surface)) list.AddSurface(surface);
     });
-    list.Draw();
+    list.DrawShadows();
 }
 
 Framebuffer DrawAlone(const Camera& camera, glm::ivec2 size) {
+    DrawList list(ViewOf(camera, {size, true}));
+    Fill(list, camera);
     Framebuffer framebuffer(size);
     framebuffer.Bind();
     Gl::ClearColor(kClear);
     DrawBackdropOf(camera);
-    DrawSeenBy(camera, {size, true});
+    list.Draw();
     return framebuffer;
 }
 
@@ -85,8 +92,12 @@ std::vector<Surface*> ScreenSurfaces() {
     return surfaces;
 }
 
+/// Over the whole of the bound framebuffer, and what is not the screen in the colour of the bars beside it.
 void DrawScreen(Destination to) {
     std::deque<const Camera*> cameras = ScreenCameras();
+    std::optional<DrawList> next;  // The deepest camera's is made before the first pixel, for its shadows.
+    if (!cameras.empty()) Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front());
+    Gl::ClearColor(kBarColor);
     if (!cameras.empty()) DrawBackdropOf(*cameras.front());
 
     const Vec2 screen = Screen::Size();
@@ -96,7 +107,9 @@ void DrawScreen(Destination to) {
     const auto drawCamerasUpTo = [&](int depth) {
         for (; !cameras.empty() && cameras.front()->depth <= depth; cameras.pop_front()) {
             painter.Flush();
-            DrawSeenBy(*cameras.front(), to);
+            if (!next) Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front());
+            next->Draw();
+            next.reset();
         }
     };
     for (Surface* surface : ScreenSurfaces()) {
@@ -121,7 +134,6 @@ void AwaitFrameBeforeLast() {
 
 void DrawScreenInto(const Framebuffer& framebuffer) {
     framebuffer.Bind();
-    Gl::ClearColor(kBarColor);
     DrawScreen({framebuffer.Size(), true});
 }
 
@@ -135,11 +147,11 @@ void Rendering::DrawFrame() {
 
     const glm::ivec2 size = Screen::Size(), corner = Screen::Offset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Gl::ClearColor(kBarColor);
     if (Gl::IsSoftware()) {  // Multisampling would cost it more than all the rest.
         glViewport(corner.x, corner.y, size.x, size.y);
         DrawScreen({size, false});
     } else {
+        Gl::ClearColor(kBarColor);
         [[clang::no_destroy]] static std::optional<Framebuffer> smooth;
         if (!smooth || smooth->Size() != size) smooth.emplace(size);
         DrawScreenInto(*smooth);

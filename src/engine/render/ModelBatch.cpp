@@ -33,10 +33,10 @@ int ModelBatch::DetailFor(const ModelDraw& draw, float metres) {
 
 std::vector<ModelBatch> ModelBatch::Gather(std::vector<Entry> entries, Model::Purpose purpose) {
     // Kinds keep the order in which they came, so that a picture never depends on addresses.
-    std::map<decltype(Kind(*entries[0].draw, purpose)), std::vector<Entry>> byKind;
+    std::map<std::pair<decltype(Kind(*entries[0].draw, purpose)), unsigned>, std::vector<Entry>> byKind;
     std::vector<std::vector<Entry>*> kinds;
     for (const Entry& entry : entries) {
-        std::vector<Entry>& kind = byKind[Kind(*entry.draw, purpose)];
+        std::vector<Entry>& kind = byKind[{Kind(*entry.draw, purpose), entry.options}];
         if (kind.empty()) kinds.push_back(&kind);
         kind.push_back(entry);
     }
@@ -51,12 +51,13 @@ std::vector<ModelBatch> ModelBatch::Gather(std::vector<Entry> entries, Model::Pu
 std::vector<ModelBatch> ModelBatch::GatherInOrder(std::span<const Entry> entries, Model::Purpose purpose) {
     std::vector<ModelBatch> batches;
     int wasted = 0;
-    for (const auto& [draw, detail] : entries) {
+    for (const auto& [draw, detail, options] : entries) {
         Mesh& mesh = draw->model->GetMesh(detail, purpose);
-        const bool isAlike = !batches.empty() && Kind(batches.back().First(), purpose) == Kind(*draw, purpose);
+        const bool isAlike = !batches.empty() && batches.back().options == options &&
+                             Kind(batches.back().First(), purpose) == Kind(*draw, purpose);
         const int excess = isAlike ? batches.back().mesh->TriangleCount() - mesh.TriangleCount() : -1;
         if (excess < 0 || (wasted += excess) > kTrianglesWorthACall) {
-            batches.push_back({&mesh});
+            batches.push_back({&mesh, {}, options});
             wasted = 0;
         }
         batches.back().draws.push_back(draw);

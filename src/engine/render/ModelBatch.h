@@ -10,10 +10,12 @@ struct ModelBatch {
     struct Entry {
         const ModelDraw* draw;
         int detail;
+        unsigned options = 0;  ///< Of the shader, which copies have to share to be drawn together.
     };
 
     Mesh* mesh;
     std::vector<const ModelDraw*> draws;
+    unsigned options = 0;
 
     /// The coarsest level of detail whose faults stay below so many metres in the world.
     static int DetailFor(const ModelDraw& draw, float metres);

@@ -55,25 +55,21 @@ float ModelPass::DepthOf(const ModelDraw& draw) const {
 std::vector<ModelBatch::Entry> ModelPass::WithDetail(std::span<const ModelDraw* const> draws) const {
     std::vector<ModelBatch::Entry> entries;
     for (const ModelDraw* draw : draws)
-        entries.push_back({draw, ModelBatch::DetailFor(*draw, view_.PixelSize(DepthOf(*draw)))});
+        entries.push_back({draw, ModelBatch::DetailFor(*draw, view_.PixelSize(DepthOf(*draw))), OptionsFor(*draw)});
     return entries;
 }
 
-// Every option that a batch can do without is time saved on each of its pixels.
-unsigned ModelPass::OptionsFor(const ModelBatch& batch) const {
-    const auto any = [&](auto holds) {
-        return std::ranges::any_of(batch.draws, [&](const ModelDraw* draw) { return holds(draw->bounds); });
-    };
-    const auto reachesHaze = [&](const Bounds& bounds) {
-        return view_.DepthOf(bounds.Center()) + glm::length(bounds.Extents()) > view_.lighting.haze.x;
-    };
+// Every option that a copy can do without is time saved on each of its pixels, so the near copies of a model are not
+// drawn with the far ones' haze, nor the far ones with the near ones' shadows.
+unsigned ModelPass::OptionsFor(const ModelDraw& draw) const {
+    const Bounds& bounds = draw.bounds;
     unsigned options = 0;
-    if (batch.IsSkinned()) options |= ToonShader::kSkinned;
-    if (TextureOf(batch.First())) options |= ToonShader::kTextured;
-    if (batch.First().model->HasGloss()) options |= ToonShader::kShiny;
-    if (view_.sky && any(reachesHaze)) options |= ToonShader::kHazy;
-    if (shadows_ && batch.First().model->takesShadows &&
-        any([&](const Bounds& bounds) { return shadows_->MayDarken(bounds); }))
+    if (!draw.pose.empty()) options |= ToonShader::kSkinned;
+    if (TextureOf(draw)) options |= ToonShader::kTextured;
+    if (draw.model->HasGloss()) options |= ToonShader::kShiny;
+    if (view_.sky && view_.DepthOf(bounds.Center()) + glm::length(bounds.Extents()) > view_.lighting.haze.x)
+        options |= ToonShader::kHazy;
+    if (shadows_ && draw.model->takesShadows && shadows_->MayDarken(bounds))
         options |= ToonShader::kShadowed | (view_.isFine ? ToonShader::kSoftShadowed : 0);
     return options;
 }
@@ -110,9 +106,8 @@ void ModelPass::SetViewUniforms(Shader& shader) const {
 
 void ModelPass::Draw(const ModelBatch& batch, Mesh::Part part) {
     Shader& shader = ToonShader::Lit();
-    const unsigned options = OptionsFor(batch);
-    shader.Use(options);
-    if (preparedOptions_.insert(options).second) SetViewUniforms(shader);
+    shader.Use(batch.options);
+    if (preparedOptions_.insert(batch.options).second) SetViewUniforms(shader);
     SetMaterialUniforms(shader, batch.First());
     batch.Draw(shader, part);
 }

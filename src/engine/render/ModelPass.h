@@ -17,7 +17,7 @@ private:
     /// Of its nearest part.
     float DepthOf(const ModelDraw& draw) const;
     std::vector<ModelBatch::Entry> WithDetail(std::span<const ModelDraw* const> draws) const;
-    unsigned OptionsFor(const ModelBatch& batch) const;
+    unsigned OptionsFor(const ModelDraw& draw) const;
     void SetViewUniforms(Shader& shader) const;
     void Draw(const ModelBatch& batch, Mesh::Part part);
 

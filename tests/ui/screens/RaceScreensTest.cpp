@@ -232,6 +232,32 @@ TEST_F(RaceScreensTest, TheResultsNeverLeaveTheirBackdropBareOverTheNextRound) {
     EXPECT_LT(mostBare, 0.25f) << "of the screen held the bare backdrop";
 }
 
+// Whichever way leads on from a lost round, the race comes back in the very frame in which the tin's set goes: a sky
+// left up over the race, or without its set, would show an empty screen for a frame, however short that frame is.
+class LostRoundAtRate : public RaceScreensTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Fps, LostRoundAtRate, testing::Values(30, 60, 120));
+
+TEST_P(LostRoundAtRate, EveryWayOnShowsTheRaceOrTheSetInEveryFrame) {
+    device.framesPerSecond = GetParam();
+    const SceneObject& screen = UI_Elimination::instance->Owner();
+    const Area& sky = *Area::Of(*screen.FindChild("Sky"));
+    const SceneObject& set = *screen.FindChild("Set");
+    std::vector<std::string> bare;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (sky.IsShown() && !(set.IsActiveInHierarchy() && GameManager::state == RaceState::EOREliminated))
+            bare.push_back(EnumName(GameManager::state));
+    });
+    for (const char* wayOn : {"tap Revive\nwait 5\ntap Close", "tap Restart", "tap Home\nuntil screen MainMenu"}) {
+        SCOPED_TRACE(wayOn);
+        if (GameManager::state == RaceState::Menu) Play("tap Play");
+        LoseRound();
+        Play(wayOn);
+        RunSeconds(0.5f);
+        EXPECT_EQ(bare, std::vector<std::string>{}) << "the states of the frames that showed the sky without its set";
+        bare.clear();
+    }
+}
+
 TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
     Play("tap Play");
     WinRace();

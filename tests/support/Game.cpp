@@ -1,7 +1,9 @@
 #include "support/Game.h"
 
+#include "analytics/adverts/AdManager.h"
 #include "engine/canvas/Area.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "player/Command.h"
@@ -36,11 +38,26 @@ void GameTest::Hammer(std::string_view buttonName, float seconds, int index) {
     ASSERT_LT(index, std::ssize(buttons)) << buttonName;
     const Vec2 point = buttons[index]->ScreenCentre();
 
+    // Game time paces the touches, and an advert stops it: one that a touch opened would hold this loop for good.
+    const SceneObject* lastTaker = nullptr;  // Under the last touch in whose frames the clock still ran.
+    int frozenFrames = 0;
     for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+        const float before = Time::Now();
+        const SceneObject* taker = Canvas::ObjectAt(point);
         for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {
             playtest.Touch(kind, point);
             playtest.RunFrame();
         }
+        if (Time::Now() > before) {
+            lastTaker = taker;
+            frozenFrames = 0;
+            continue;
+        }
+        frozenFrames += 2;
+        ASSERT_LT(frozenFrames, device.framesPerSecond) << fmt::format(
+            "Hammering '{}' at ({}, {}) stopped the game's clock{}; before it stopped, the touch went to '{}'",
+            buttonName, point.x, point.y, AdManager::AdActive ? " with an advert" : "",
+            lastTaker ? lastTaker->Path() : "nothing");
     }
 }
 

@@ -121,8 +121,8 @@ struct OwnGoalCardsTest : GameTest {
 // The store opens under the finger that rushed: a second tap there must find nothing that pays or plays an advert.
 struct OwnGoalCardsOnScreen : OwnGoalCardsTest, WithParamInterface<glm::ivec2> {};
 INSTANTIATE_TEST_SUITE_P(Screens, OwnGoalCardsOnScreen,
-                         Values(glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1260),
-                                glm::ivec2(810, 1080)),
+                         Values(glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1200),
+                                glm::ivec2(540, 1260), glm::ivec2(810, 1080)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_P(OwnGoalCardsOnScreen, TooFewCoinsNeverCostACoinAndExactlyEnoughRushesOnce) {

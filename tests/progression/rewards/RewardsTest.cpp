@@ -226,13 +226,18 @@ TEST_F(RewardsTest, TheStoreReachesDownEveryShapeOfScreenAndHangsNothingBelowIt)
     Play("tap Chests");
     const SceneObject& store = UI_Store::instance->Owner();
     const SceneObject& lowest = *store.FindChild("Content/Middle/Shelves/List/CoinsHint");
-    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1260),
-                                  glm::ivec2(810, 1080), glm::ivec2(1080, 1440)}) {
+    const SceneObject& header = *store.FindChild("Content/Middle/Shelves/List/ChestsHeader");
+    const std::span<SceneObject* const> chests = store.FindChild("Content/Middle/Shelves/List/TimedChests")->Children();
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 1170), glm::ivec2(540, 1200),
+                                  glm::ivec2(540, 1260), glm::ivec2(810, 1080), glm::ivec2(1080, 1440)}) {
         device.size = size;
         RunFrames(2);
         const float foot = OnScreen(lowest).min.y;
         EXPECT_GE(foot, 0) << size.x << "x" << size.y << ": the last card hangs below the screen";
         EXPECT_LT(foot, size.y * 0.08f) << size.x << "x" << size.y << ": the store leaves its foot empty";
+        const float above = OnScreen(header).min.y - OnScreen(*chests.front()).max.y;
+        EXPECT_LT(OnScreen(*chests.back()).min.y - OnScreen(lowest).max.y, above + 1)
+            << size.x << "x" << size.y << ": sky shows between the chests and the card under them";
         for (const Ref<Button>& button : TouchableButtons())
             EXPECT_TRUE(Rect({Vec2(0), Vec2(size)}).Contains(button->ScreenCentre())) << button->Owner().Path();
     }

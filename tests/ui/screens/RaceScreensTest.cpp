@@ -232,6 +232,62 @@ TEST_F(RaceScreensTest, TheResultsNeverLeaveTheirBackdropBareOverTheNextRound) {
     EXPECT_LT(mostBare, 0.25f) << "of the screen held the bare backdrop";
 }
 
+// NEXT takes a touch before the last rows have been dealt. Those still on their way must not slide in sideways across
+// a sheet that is already rising: every row takes its place in the column, and they leave together.
+TEST_F(RaceScreensTest, ResultsLeftBeforeTheyAreAllDealtLeaveAsOneSheet) {
+    Play("tap Play");
+    WinRound();
+    Play("until screen EOR");
+    ASSERT_TRUE(RunUntil([] { return CanTap("Next"); }));
+    const UI_EOR& results = *UI_EOR::instance;
+    const SceneObject& well = *results.Owner().FindChild("Content/Middle/Well");
+    const auto farthestFromColumn = [&] {
+        float farthest = 0;
+        for (const Ref<LeaderboardEntry>& row : results.entries)
+            farthest = std::max(farthest, std::abs(OnScreen(row->Owner()).Center().x - OnScreen(well).Center().x));
+        return farthest;
+    };
+    ASSERT_GT(farthestFromColumn(), 10) << "Every row was in place before NEXT could be tapped";
+
+    std::optional<float> leftAt;
+    float farthestWhileRising = 0;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (!IsOpen(PanelID::EOR) || !PanelManager::Instance->Get(PanelID::EOR).IsHiding()) return;
+        if (!leftAt) leftAt = Time::RealNow();
+        if (Time::RealNow() - *leftAt > 0.15f)
+            farthestWhileRising = std::max(farthestWhileRising, farthestFromColumn());
+    });
+    Play("tap Next\nuntil state Countdown\nwait 1");
+    ASSERT_TRUE(leftAt.has_value());
+    EXPECT_LT(farthestWhileRising, 1) << "pixels between a row and its column, while the results rose";
+}
+
+// Whichever way leads on from a lost round, the race comes back in the very frame in which the tin's set goes: a sky
+// left up over the race, or without its set, would show an empty screen for a frame, however short that frame is.
+class LostRoundAtRate : public RaceScreensTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Fps, LostRoundAtRate, testing::Values(30, 60, 120));
+
+TEST_P(LostRoundAtRate, EveryWayOnShowsTheRaceOrTheSetInEveryFrame) {
+    device.framesPerSecond = GetParam();
+    const SceneObject& screen = UI_Elimination::instance->Owner();
+    const Area& sky = *Area::Of(*screen.FindChild("Sky"));
+    const SceneObject& set = *screen.FindChild("Set");
+    std::vector<std::string> bare;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (sky.IsShown() && !(set.IsActiveInHierarchy() && GameManager::state == RaceState::EOREliminated))
+            bare.push_back(EnumName(GameManager::state));
+    });
+    for (const char* wayOn : {"tap Revive\nwait 5\ntap Close", "tap Restart", "tap Home\nuntil screen MainMenu"}) {
+        SCOPED_TRACE(wayOn);
+        if (GameManager::state == RaceState::Menu) Play("tap Play");
+        LoseRound();
+        Play(wayOn);
+        RunSeconds(0.5f);
+        EXPECT_EQ(bare, std::vector<std::string>{}) << "the states of the frames that showed the sky without its set";
+        bare.clear();
+    }
+}
+
 TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {
     Play("tap Play");
     WinRace();

@@ -96,7 +96,8 @@ std::vector<Surface*> ScreenSurfaces() {
 void DrawScreen(Destination to) {
     std::deque<const Camera*> cameras = ScreenCameras();
     std::optional<DrawList> next;  // The deepest camera's is made before the first pixel, for its shadows.
-    if (!cameras.empty()) Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front());
+    const auto fillNext = [&] { Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front()); };
+    if (!cameras.empty()) fillNext();
     Gl::ClearColor(kBarColor);
     if (!cameras.empty()) DrawBackdropOf(*cameras.front());
 
@@ -107,7 +108,7 @@ void DrawScreen(Destination to) {
     const auto drawCamerasUpTo = [&](int depth) {
         for (; !cameras.empty() && cameras.front()->depth <= depth; cameras.pop_front()) {
             painter.Flush();
-            if (!next) Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front());
+            if (!next) fillNext();
             next->Draw();
             next.reset();
         }

@@ -30,6 +30,8 @@ struct Text::Cache {
     std::optional<ShapedText> shaped;
     std::optional<TextFrame> frame;
     TextLayout layout;
+    // Layout asks for the size at two widths, the widest and the one it then offers, every frame.
+    std::array<std::optional<std::pair<TextFrame, Vec2>>, 2> measured;
     std::map<std::string, AssetRef<Sprite>> pictures;
 };
 
@@ -47,6 +49,7 @@ const ShapedText& Text::Shaped() const {
     const auto source = std::tie(text, font, rich, rightToLeft);
     if (!cache_->shaped || cache_->source != source) {
         cache_->frame.reset();
+        cache_->measured = {};
         cache_->shaped.emplace(rich ? MarkedText::Rich(text) : MarkedText::Plain(text),
                                font ? font : Resources::Load<Font>(kDefaultFont), rightToLeft);
         cache_->source = source;
@@ -63,7 +66,18 @@ const TextLayout& Text::Arranged() const {
     return cache_->layout;
 }
 
-Vec2 Text::ContentSize(float width) const { return Shaped().Measure(FrameOf({width, 0})); }
+Vec2 Text::ContentSize(float width) const {
+    const ShapedText& shaped = Shaped();
+    const TextFrame frame = FrameOf({width, 0});
+    auto& [latest, older] = cache_->measured;
+    if (latest && latest->first == frame) return latest->second;
+    if (older && older->first == frame) {
+        std::swap(latest, older);
+        return latest->second;
+    }
+    older = std::exchange(latest, std::pair(frame, shaped.Measure(frame)));
+    return latest->second;
+}
 bool Text::Overflows() const { return Arranged().overflows; }
 std::string Text::MissingGlyphs() const { return EncodeUtf8(Shaped().MissingCharacters()); }
 

@@ -26,8 +26,13 @@ void AddQuad(std::vector<Painter::Vertex>& vertices, const Rect& rect, const Rec
 }  // namespace
 
 struct Text::Cache {
-    std::tuple<std::string, AssetRef<Font>, bool, bool> source;
-    std::optional<ShapedText> shaped;
+    using Source = std::tuple<std::string, AssetRef<Font>, bool, bool>;
+
+    Source source;
+    std::unique_ptr<ShapedText> shaped;
+    // What it said before, which it often goes back to: a place, a count or a label that is switched.
+    Source previousSource;
+    std::unique_ptr<ShapedText> previous;
     std::optional<TextFrame> frame;
     TextLayout layout;
     // Layout asks for the size at two widths, the widest and the one it then offers, every frame.
@@ -47,11 +52,15 @@ Text::~Text() = default;
 
 const ShapedText& Text::Shaped() const {
     const auto source = std::tie(text, font, rich, rightToLeft);
+    if (cache_->shaped && cache_->source == source) return *cache_->shaped;
+
+    cache_->frame.reset();
+    cache_->measured = {};
+    std::swap(cache_->shaped, cache_->previous);
+    std::swap(cache_->source, cache_->previousSource);
     if (!cache_->shaped || cache_->source != source) {
-        cache_->frame.reset();
-        cache_->measured = {};
-        cache_->shaped.emplace(rich ? MarkedText::Rich(text) : MarkedText::Plain(text),
-                               font ? font : Resources::Load<Font>(kDefaultFont), rightToLeft);
+        cache_->shaped = std::make_unique<ShapedText>(rich ? MarkedText::Rich(text) : MarkedText::Plain(text),
+                                                      font ? font : Resources::Load<Font>(kDefaultFont), rightToLeft);
         cache_->source = source;
     }
     return *cache_->shaped;

@@ -97,8 +97,20 @@ void Animator::ResetAllTriggers() {
     std::erase_if(parameters_, [](const auto& entry) { return entry.second.isTrigger; });
 }
 
+void Animator::Set(std::string_view name, Parameter parameter) {
+    const auto found = std::ranges::find(parameters_, name, &decltype(parameters_)::value_type::first);
+    if (found == parameters_.end())
+        parameters_.emplace_back(name, parameter);
+    else
+        found->second = parameter;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase_if(parameters_, [&](const auto& entry) { return entry.first == name; });
+}
+
 float Animator::GetFloat(std::string_view name) const {
-    const auto found = parameters_.find(name);
+    const auto found = std::ranges::find(parameters_, name, &decltype(parameters_)::value_type::first);
     return found == parameters_.end() ? 0 : found->second.value;
 }
 

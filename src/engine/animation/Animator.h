@@ -35,10 +35,10 @@ public:
     float NormalizedTime() const;
 
     /// A trigger stays set until a transition uses it.
-    void SetTrigger(const std::string& name) { parameters_[name] = {1, true}; }
-    void ResetTrigger(const std::string& name) { parameters_.erase(name); }
+    void SetTrigger(const std::string& name) { Set(name, {1, true}); }
+    void ResetTrigger(const std::string& name);
     void ResetAllTriggers();
-    void SetFloat(const std::string& name, float value) { parameters_[name] = {value}; }
+    void SetFloat(const std::string& name, float value) { Set(name, {value}); }
     void SetInt(const std::string& name, int value) { SetFloat(name, value); }
     void SetBool(const std::string& name, bool value) { SetFloat(name, value); }
     float GetFloat(std::string_view name) const;
@@ -61,6 +61,7 @@ private:
     };
 
     const AnimatorController::State& State() const;
+    void Set(std::string_view name, Parameter parameter);
     void FindReceivers();
     void RecordRestPose();
     void Enter(int state, float time, float fadeSeconds);
@@ -73,7 +74,8 @@ private:
     AssetRef<AnimatorController> controller_;
     std::vector<Output> outputs_;
     std::map<const AnimationClip::Event*, Ref<SceneObject>> receivers_;
-    std::map<std::string, Parameter, std::less<>> parameters_;
+    /// A few, each looked up by name many times a frame: a short list is searched sooner than a tree.
+    std::vector<std::pair<std::string, Parameter>> parameters_;
     int state_ = 0;
     int entries_ = 0;  ///< Counts changes of state, so that one made by an event is noticed.
     float time_ = 0;   ///< Seconds of the clip, which go on past its end.

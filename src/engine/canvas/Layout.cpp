@@ -17,8 +17,9 @@ bool Layout::Arranges(const SceneObject& child) {
     return area && !area->floating;
 }
 
-std::vector<Area*> Layout::Members() const {
-    std::vector<Area*> members;
+std::pmr::vector<Area*> Layout::Members(Scratch& scratch) const {
+    std::pmr::vector<Area*> members(&scratch.memory);
+    members.reserve(Owner().Children().size());
     for (const SceneObject* child : Owner().Children())
         if (Arranges(*child)) members.push_back(Area::Of(*child));
     return members;
@@ -30,9 +31,10 @@ void Stack::Describe(Fields<Stack>& fields) {
 }
 
 /// Margins included.
-std::vector<Vec2> Stack::Sizes(std::span<Area* const> members, Vec2 room) const {
+std::pmr::vector<Vec2> Stack::Sizes(std::span<Area* const> members, Vec2 room, Scratch& scratch) const {
     const int axis = Axis();
-    std::vector<Vec2> sizes;
+    std::pmr::vector<Vec2> sizes(&scratch.memory);
+    sizes.reserve(members.size());
     const auto sizeOf = [&](const Area& member, float share) {
         Vec2 offered = room - member.margin.Total();
         offered[axis] = share;
@@ -58,17 +60,19 @@ Vec2 Stack::Extent(std::span<const Vec2> sizes) const {
 }
 
 Vec2 Stack::ContentSize(float width) const {
-    const std::vector<Area*> members = Members();
-    const Vec2 narrowest = Extent(Sizes(members, Vec2(0)));
-    const Vec2 atWidth = Extent(Sizes(members, {width - padding.Total().x, 0}));
+    Scratch scratch;
+    const std::pmr::vector<Area*> members = Members(scratch);
+    const Vec2 narrowest = Extent(Sizes(members, Vec2(0), scratch));
+    const Vec2 atWidth = Extent(Sizes(members, {width - padding.Total().x, 0}, scratch));
     return Vec2(narrowest.x, atWidth.y) + padding.Total();
 }
 
 void Stack::Arrange(const Rect& rect) const {
     const int axis = Axis();
     const Rect inner = padding.Inside(rect);
-    const std::vector<Area*> members = Members();
-    const std::vector<Vec2> sizes = Sizes(members, inner.Size());
+    Scratch scratch;
+    const std::pmr::vector<Area*> members = Members(scratch);
+    const std::pmr::vector<Vec2> sizes = Sizes(members, inner.Size(), scratch);
     const Vec2 extent = Extent(sizes), start = inner.min + (inner.Size() - extent) * align.min;
 
     float done = 0;
@@ -94,12 +98,14 @@ glm::ivec2 Grid::Shape(int count, float width) const {
 }
 
 Vec2 Grid::ContentSize(float width) const {
-    return Extent(Shape(Members().size(), width - padding.Total().x)) + padding.Total();
+    Scratch scratch;
+    return Extent(Shape(Members(scratch).size(), width - padding.Total().x)) + padding.Total();
 }
 
 void Grid::Arrange(const Rect& rect) const {
     const Rect inner = padding.Inside(rect);
-    const std::vector<Area*> members = Members();
+    Scratch scratch;
+    const std::pmr::vector<Area*> members = Members(scratch);
     const int count = members.size();
     const glm::ivec2 shape = Shape(count, inner.Size().x);
 

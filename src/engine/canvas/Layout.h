@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Area.h"
 
+#include <memory_resource>
+
 /// Arranges the active children of its object that have an area and are not floating.
 class Layout : public Component {
 public:
@@ -18,7 +20,13 @@ public:
     void OnCreated() override { Area::Require(Owner()); }
 
 protected:
-    std::vector<Area*> Members() const;
+    /// Layout runs many times a frame, over a few children each time: its lists are kept on the stack.
+    struct Scratch {
+        std::array<std::byte, 1024> bytes;
+        std::pmr::monotonic_buffer_resource memory{bytes.data(), bytes.size()};
+    };
+
+    std::pmr::vector<Area*> Members(Scratch& scratch) const;
 };
 
 /// A line of children. Those that stretch along it share the room that the others leave.
@@ -36,7 +44,7 @@ protected:
     virtual int Axis() const = 0;
 
 private:
-    std::vector<Vec2> Sizes(std::span<Area* const> members, Vec2 room) const;
+    std::pmr::vector<Vec2> Sizes(std::span<Area* const> members, Vec2 room, Scratch& scratch) const;
     Vec2 Extent(std::span<const Vec2> sizes) const;
 };
 

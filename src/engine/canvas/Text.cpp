@@ -26,10 +26,17 @@ void AddQuad(std::vector<Painter::Vertex>& vertices, const Rect& rect, const Rec
 }  // namespace
 
 struct Text::Cache {
-    std::tuple<std::string, AssetRef<Font>, bool, bool> source;
-    std::optional<ShapedText> shaped;
+    using Source = std::tuple<std::string, AssetRef<Font>, bool, bool>;
+
+    Source source;
+    std::unique_ptr<ShapedText> shaped;
+    // What it said before, which it often goes back to: a place, a count or a label that is switched.
+    Source previousSource;
+    std::unique_ptr<ShapedText> previous;
     std::optional<TextFrame> frame;
     TextLayout layout;
+    // Layout asks for the size at two widths, the widest and the one it then offers, every frame.
+    std::array<std::optional<std::pair<TextFrame, Vec2>>, 2> measured;
     std::map<std::string, AssetRef<Sprite>> pictures;
 };
 
@@ -45,10 +52,15 @@ Text::~Text() = default;
 
 const ShapedText& Text::Shaped() const {
     const auto source = std::tie(text, font, rich, rightToLeft);
+    if (cache_->shaped && cache_->source == source) return *cache_->shaped;
+
+    cache_->frame.reset();
+    cache_->measured = {};
+    std::swap(cache_->shaped, cache_->previous);
+    std::swap(cache_->source, cache_->previousSource);
     if (!cache_->shaped || cache_->source != source) {
-        cache_->frame.reset();
-        cache_->shaped.emplace(rich ? MarkedText::Rich(text) : MarkedText::Plain(text),
-                               font ? font : Resources::Load<Font>(kDefaultFont), rightToLeft);
+        cache_->shaped = std::make_unique<ShapedText>(rich ? MarkedText::Rich(text) : MarkedText::Plain(text),
+                                                      font ? font : Resources::Load<Font>(kDefaultFont), rightToLeft);
         cache_->source = source;
     }
     return *cache_->shaped;
@@ -63,7 +75,18 @@ const TextLayout& Text::Arranged() const {
     return cache_->layout;
 }
 
-Vec2 Text::ContentSize(float width) const { return Shaped().Measure(FrameOf({width, 0})); }
+Vec2 Text::ContentSize(float width) const {
+    const ShapedText& shaped = Shaped();
+    const TextFrame frame = FrameOf({width, 0});
+    auto& [latest, older] = cache_->measured;
+    if (latest && latest->first == frame) return latest->second;
+    if (older && older->first == frame) {
+        std::swap(latest, older);
+        return latest->second;
+    }
+    older = std::exchange(latest, std::pair(frame, shaped.Measure(frame)));
+    return latest->second;
+}
 bool Text::Overflows() const { return Arranged().overflows; }
 std::string Text::MissingGlyphs() const { return EncodeUtf8(Shaped().MissingCharacters()); }
 

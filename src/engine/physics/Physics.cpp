@@ -21,9 +21,19 @@ struct Probe {
     }
 };
 
+/// Rays are most of the questions, and bots ask the rest with a handful of radii many times a frame: the spheres of the
+/// last few radii are kept.
+Shape SphereOf(float radius) {
+    constexpr size_t kKept = 8;
+    [[clang::no_destroy]] static std::vector<std::pair<float, Shape>> kept{{0.0f, Shape::Sphere(0)}};
+    for (const auto& [keptRadius, shape] : kept)
+        if (keptRadius == radius) return shape;
+    if (kept.size() == kKept) kept.erase(kept.begin() + 1);
+    return kept.emplace_back(radius, Shape::Sphere(radius)).second;
+}
+
 Probe SphereProbe(Vec3 center, float radius, LayerMask mask, Zones zones) {
-    [[clang::no_destroy]] static const Shape point = Shape::Sphere(0);  // Rays are most of the questions.
-    return {radius == 0 ? point : Shape::Sphere(radius), {center}, mask, zones};
+    return {SphereOf(radius), {center}, mask, zones};
 }
 
 Probe CapsuleProbe(Vec3 from, Vec3 to, float radius, LayerMask mask, Zones zones) {

@@ -56,15 +56,19 @@ void PhysicsWorld::Interpolate() {
             body->Show(body->pose_);  // An interpolated parent has just dragged it along.
 }
 
+// Each body's depth is found once, rather than at every comparison; the sort puts them in the same order.
 std::vector<Rigidbody*> PhysicsWorld::DynamicBodies() {
-    std::vector<Rigidbody*> dynamic;
-    std::ranges::copy_if(bodies, std::back_inserter(dynamic), &Rigidbody::IsDynamic);
-    std::ranges::sort(dynamic, {}, [](const Rigidbody* body) { return Depth(body->Owner()); });
+    std::vector<std::pair<int, Rigidbody*>> byDepth;
+    for (Rigidbody* body : bodies)
+        if (body->IsDynamic()) byDepth.emplace_back(Depth(body->Owner()), body);
+    std::ranges::sort(byDepth, {}, &std::pair<int, Rigidbody*>::first);
+    std::vector<Rigidbody*> dynamic(byDepth.size());
+    std::ranges::transform(byDepth, dynamic.begin(), &std::pair<int, Rigidbody*>::second);
     return dynamic;
 }
 
 // Bullet's own triggers miss kinematic bodies, so zones have a pass of their own. Along the course, each collider
-// needs to look only at those that begin before it ends.
+// needs to look only at those that begin before it ends, and a pair of solids not at all.
 std::vector<ColliderTouch> PhysicsWorld::FindZoneTouches() {
     std::vector<Collider*> placed;
     std::ranges::copy_if(colliders, std::back_inserter(placed),
@@ -80,7 +84,7 @@ std::vector<ColliderTouch> PhysicsWorld::FindZoneTouches() {
     for (auto first = placed.begin(); first != placed.end(); ++first)
         for (auto second = first + 1;
              second != placed.end() && (*second)->stepBounds_.min.z <= (*first)->stepBounds_.max.z; ++second)
-            if ((*first)->stepBounds_.Overlaps((*second)->stepBounds_)) {
+            if (((*first)->isZone || (*second)->isZone) && (*first)->stepBounds_.Overlaps((*second)->stepBounds_)) {
                 meet(**first, **second);
                 meet(**second, **first);
             }

@@ -143,6 +143,7 @@ void Rigidbody::Accelerate() {
 SimulatedBody::Recipe Rigidbody::MakeRecipe() const {
     SimulatedBody::Recipe recipe{.mass = mass, .inertiaScale = inertiaScale};
     const Pose toLocal = shownPose_.Inverse();
+    recipe.pieces.reserve(colliders_.size());
     for (Collider* collider : colliders_) {
         const Collider::Placement& placed = collider->Placed();
         recipe.pieces.push_back({collider, placed.shape, toLocal * placed.pose});

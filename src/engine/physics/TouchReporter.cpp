@@ -63,6 +63,7 @@ void TouchReporter::Tell(Collider& own, const Collision& collision, Phase phase)
             (component.*kOfZones[static_cast<int>(phase)])(collision.collider);
     };
     const Rigidbody* body = own.AttachedBody();
-    own.Owner().Notify(call);
-    if (body && &body->Owner() != &own.Owner()) body->Owner().Notify(call);
+    // Held by reference, which a std::function keeps without asking the heap.
+    own.Owner().Notify(std::cref(call));
+    if (body && &body->Owner() != &own.Owner()) body->Owner().Notify(std::cref(call));
 }

@@ -108,18 +108,28 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 void SceneObject::Notify(const std::function<void(Component&)>& callback) {
-    // Components may come and go meanwhile; their memory lasts the frame.
-    for (Component* component : std::vector(components_))
+    // Components may come and go meanwhile; their memory lasts the frame. Most objects have a handful, which are
+    // copied aside without asking the heap, as this runs for every touch.
+    constexpr size_t kHandful = 16;
+    std::array<Component*, kHandful> handful;
+    std::vector<Component*> many;
+    std::span<Component* const> present = components_;
+    if (present.size() <= kHandful)
+        present = {handful.begin(), std::ranges::copy(present, handful.begin()).out};
+    else
+        present = many = components_;
+    for (Component* component : present)
         if (component->age_ != Component::Age::Dormant) Log::Guarded([&] { callback(*component); });
 }
 
 bool SceneObject::CallMethod(std::string_view name, const Data& argument) {
     bool found = false;
-    Notify([&](Component& component) {
+    const auto call = [&](Component& component) {
         if (const Method* method = component.GetType().FindMethod(name)) {
             found = true;
             method->call(&component, argument, this);
         }
-    });
+    };
+    Notify(std::cref(call));
     return found;
 }

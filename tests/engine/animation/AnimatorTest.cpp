@@ -61,6 +61,34 @@ TEST_F(Animators, ATriggeredClipPlaysOnAnInactiveBoneThenFadesBackToRest) {
     EXPECT_EQ(chime.volume, 0.25f);
 }
 
+TEST_F(Animators, ParametersHoldTheirLatestValueUntilResetUsedOrRestarted) {
+    EXPECT_EQ(animator.GetFloat("Speed"), 0);
+    animator.SetFloat("Speed", 0.5f);
+    animator.SetInt("Laps", 3);
+    animator.SetFloat("Speed", 0.75f);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.75f);
+    EXPECT_EQ(animator.GetInt("Laps"), 3);
+
+    animator.SetTrigger("Hop");
+    animator.SetTrigger("Wave");
+    animator.ResetTrigger("Wave");
+    EXPECT_TRUE(animator.GetBool("Hop"));
+    EXPECT_FALSE(animator.GetBool("Wave"));
+    animator.ResetAllTriggers();
+    EXPECT_FALSE(animator.GetBool("Hop"));
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.75f) << "a value is no trigger";
+
+    animator.SetTrigger("Hop");
+    animator.SetBool("Waved", true);
+    RunFrames(1);
+    EXPECT_TRUE(animator.IsInState("Hop"));
+    EXPECT_FALSE(animator.GetBool("Hop")) << "the transition used it";
+    EXPECT_TRUE(animator.GetBool("Waved"));
+
+    animator.Restart();
+    for (const char* name : {"Speed", "Laps", "Waved"}) EXPECT_EQ(animator.GetFloat(name), 0) << name;
+}
+
 TEST_F(Animators, ALoopFiresEveryEventOnceALapAtAnySpeed) {
     animator.SetFloat("Speed", 2);
     RunSeconds(0.75f);

@@ -60,6 +60,26 @@ TEST_F(TextTest, ShrinksBeforeItOverflowsAndOwnsUpToWhatItCannotShow) {
     EXPECT_EQ(Label("").Lines(), Lines{});
 }
 
+// Measured anew whenever it says something else or says it larger, back to its old size with its old words.
+TEST_F(TextTest, AFittedLabelTakesTheSizeOfWhatItSaysNow) {
+    const auto sizeOf = [&](SceneObject& label, const std::string& text, float size) {
+        label.Get<Text>().text = text;
+        label.Get<Text>().size = size;
+        RunFrames(1);
+        return label.Get<Area>().LocalRect().Size();
+    };
+    const std::string label = "{Area: {fit: Both}, Text: {wrap: false}}";
+    SceneObject& kept = Place(label, root.Get());
+    const std::pair<std::string, float> cases[] = {
+        {"7", 60}, {"Bumble", 60}, {"7", 60}, {"7", 90}, {"Bumble", 90}, {"Bumble wins", 60}, {"7", 60},
+    };
+    for (const auto& [text, size] : cases) {
+        SceneObject& fresh = Place(label, root.Get());
+        EXPECT_EQ(sizeOf(kept, text, size), sizeOf(fresh, text, size)) << text << " at " << size;
+        fresh.DestroyNow();
+    }
+}
+
 TEST_F(TextTest, MarkupIsReadOnlyWhereItIsWanted) {
     const MarkedText marked =
         MarkedText::Rich("<color=sun>a<size=200%>b</size></color>c<d><plain><u></plain>e</plain>");

@@ -292,4 +292,20 @@ TEST_F(PhysicsTest, QueriesFindWhatTheirMaskAsksForWhereItStandsNow) {
     EXPECT_LT(glm::distance(post.Get<Collider>().ClosestPoint({4, 1, 5}), Vec3(0.5f, 1, 5)), 0.02f);
 }
 
+// More radii than casts keep spheres for, asked back and forth: each meets the post where a sphere of its own would.
+TEST_F(PhysicsTest, EverySphereCastMeetsWhereItsOwnRadiusReaches) {
+    const SceneObject& post =
+        Place("{layer: Wall, at: [0, 0, 5], scale: 2, CylinderCollider: {radius: 0.25, height: 4}}");
+    std::vector<float> radii;
+    for (int i = 0; i < 12; ++i) radii.push_back(0.05f + 0.04f * i);
+    for (const bool backwards : {false, true, false}) {
+        for (int i = 0; i < std::ssize(radii); ++i) {
+            const float radius = radii[backwards ? radii.size() - 1 - i : i];
+            const auto met = Physics::SphereCast({0, 1, 0}, radius, kForward, 9, LayerMask::Only(post.Layer()));
+            ASSERT_TRUE(met) << radius;
+            EXPECT_NEAR(met->distance, 4.5f - radius, 0.01f) << radius;
+        }
+    }
+}
+
 }  // namespace

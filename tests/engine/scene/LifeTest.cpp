@@ -3,6 +3,7 @@
 #include "support/Launch.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
 
 namespace {
 
@@ -32,8 +33,29 @@ struct EarlyProbe final : Probe {
     void LateTick() override { Note("late"); }
 };
 
+/// Answers a method by name, as bindings and animation events call one, and may be told to bring another along or to
+/// leave as it answers.
+struct Listener final : Component {
+    enum class Then { Stays, BringsAnother, Leaves };
+    static inline std::vector<int> heard;
+    int id = 0;
+    Then then = Then::Stays;
+
+    static void Describe(Fields<Listener>& fields) {
+        FIELDS(id);
+        METHODS(Hear);
+    }
+    void Hear() {
+        heard.push_back(id);
+        const Then now = std::exchange(then, Then::Stays);
+        if (now == Then::BringsAnother) Owner().Add<Listener>([](Listener& other) { other.id = -1; });
+        if (now == Then::Leaves) DestroyNow();
+    }
+};
+
 REGISTER_TYPE(Probe);
 REGISTER_TYPE(EarlyProbe);
+REGISTER_TYPE(Listener);
 
 std::string TakeDiary() { return fmt::format("{}", fmt::join(std::exchange(Probe::diary, {}), " ")); }
 
@@ -135,6 +157,33 @@ TEST_F(Life, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
     EXPECT_NE(child.PoseVersion(), version);
     EXPECT_NEAR(child.Position().y, 10, 1e-4f);
     EXPECT_THROW(parent.SetParent(&child), std::runtime_error);
+}
+
+// One that a call adds waits for the next, and one that leaves takes no others with it: a few or a crowd, every
+// other one hears once, in order.
+TEST_F(Life, AMethodCalledByNameReachesEachComponentOnceWhileTheyComeAndGo) {
+    for (const int count : {2, 16, 17, 40}) {
+        SceneObject& object = Place("{}");
+        std::vector<Listener*> listeners;
+        for (int id = 0; id < count; ++id)
+            listeners.push_back(&object.Add<Listener>([&](Listener& listener) { listener.id = id; }));
+        listeners[0]->then = Listener::Then::BringsAnother;
+        listeners[1]->then = Listener::Then::Leaves;
+
+        Listener::heard.clear();
+        EXPECT_TRUE(object.CallMethod("Hear", {}));
+        std::vector<int> everyone(count);
+        std::iota(everyone.begin(), everyone.end(), 0);
+        EXPECT_EQ(Listener::heard, everyone) << count;
+
+        Listener::heard.clear();
+        object.CallMethod("Hear", {});
+        everyone.erase(everyone.begin() + 1);
+        everyone.push_back(-1);
+        EXPECT_EQ(Listener::heard, everyone) << count;
+        EXPECT_FALSE(object.CallMethod("Whistle", {}));
+        object.DestroyNow();
+    }
 }
 
 TEST_F(LaunchTest, ASceneLoadsOverFramesAndReplacesAllButWhatIsKept) {

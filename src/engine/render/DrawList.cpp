@@ -71,19 +71,25 @@ void DrawList::DrawShadows() {
     shadows_ = ShadowMap::Draw(view, Solid(), models_);
 }
 
+bool DrawList::ShowsModels() const {
+    return !solid_.empty() || std::ranges::any_of(seeThrough_, [](const SeeThrough& item) { return !item.paint; });
+}
+
 void DrawList::Draw() {
     if (models_.empty() && seeThrough_.empty() && onTop_.empty()) return;
     DrawShadows();
     ModelPass pass(view, shadows_);
-    Gl::ClearDepth();
+    // With no model in it, nothing is hidden, and the depth of the views drawn before does not matter.
+    const bool showsModels = ShowsModels();
+    if (showsModels) Gl::ClearDepth();
     pass.DrawSolid(Solid());
-    DrawSeeThrough(pass);
+    DrawSeeThrough(pass, showsModels);
 }
 
-void DrawList::DrawSeeThrough(ModelPass& pass) {
+void DrawList::DrawSeeThrough(ModelPass& pass, bool showsModels) {
     for (std::vector<SeeThrough>* items : {&seeThrough_, &onTop_}) {
         std::ranges::stable_sort(*items, {}, &SeeThrough::turn);
-        Painter painter(view.WorldToClip(), view.Pixels(), items != &onTop_);
+        Painter painter(view.WorldToClip(), view.Pixels(), showsModels && items != &onTop_);
         std::vector<const ModelDraw*> waiting;
         for (const SeeThrough& item : *items) {
             if (item.paint) {

@@ -39,7 +39,8 @@ private:
 
     Turn TurnOf(const Component& source, int order, Vec3 center) const;
     std::vector<const ModelDraw*> Solid() const;
-    void DrawSeeThrough(class ModelPass& pass);
+    bool ShowsModels() const;
+    void DrawSeeThrough(class ModelPass& pass, bool showsModels);
 
     std::vector<ModelDraw> models_;
     std::vector<size_t> solid_;

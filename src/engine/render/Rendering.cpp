@@ -92,14 +92,16 @@ std::vector<Surface*> ScreenSurfaces() {
     return surfaces;
 }
 
-/// Over the whole of the bound framebuffer, and what is not the screen in the colour of the bars beside it.
+/// Over the whole of the bound framebuffer's viewport.
 void DrawScreen(Destination to) {
     std::deque<const Camera*> cameras = ScreenCameras();
     std::optional<DrawList> next;  // The deepest camera's is made before the first pixel, for its shadows.
     const auto fillNext = [&] { Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front()); };
     if (!cameras.empty()) fillNext();
-    Gl::ClearColor(kBarColor);
-    if (!cameras.empty()) DrawBackdropOf(*cameras.front());
+    if (cameras.empty() || cameras.front()->backdrop == Camera::Backdrop::Nothing)
+        Gl::ClearColor(kBarColor);
+    else
+        DrawBackdropOf(*cameras.front());  // Over every pixel, so nothing need be cleared first.
 
     const Vec2 screen = Screen::Size();
     Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
@@ -149,6 +151,7 @@ void Rendering::DrawFrame() {
     const glm::ivec2 size = Screen::Size(), corner = Screen::Offset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (Gl::IsSoftware()) {  // Multisampling would cost it more than all the rest.
+        if (size != device.WindowSize()) Gl::ClearColor(kBarColor);
         glViewport(corner.x, corner.y, size.x, size.y);
         DrawScreen({size, false});
     } else {

@@ -105,9 +105,13 @@ void ModelPass::SetViewUniforms(Shader& shader) const {
 }
 
 void ModelPass::Draw(const ModelBatch& batch, Mesh::Part part) {
+    // A flat mesh is lit in its vertices, which saves most of the work on each of its pixels and looks the same.
+    constexpr unsigned kLitInPixels = ToonShader::kSkinned | ToonShader::kTextured | ToonShader::kShiny;
+    const bool isFlat = part == Mesh::Part::Solid && batch.mesh->IsFlat() && !(batch.options & kLitInPixels);
+    const unsigned options = batch.options | (isFlat ? ToonShader::kFlat : 0);
     Shader& shader = ToonShader::Lit();
-    shader.Use(batch.options);
-    if (preparedOptions_.insert(batch.options).second) SetViewUniforms(shader);
+    shader.Use(options);
+    if (preparedOptions_.insert(options).second) SetViewUniforms(shader);
     SetMaterialUniforms(shader, batch.First());
     batch.Draw(shader, part);
 }

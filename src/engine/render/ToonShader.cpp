@@ -24,12 +24,29 @@ mat3x4 ToWorld() { return aToWorld; }
 uniform mat4 uWorldToClip;
 )";
 
+// How paint takes the light. Both stages share it, as a flat face is lit in its vertices.
+const std::string kPaintLight = R"(
+uniform vec3 uToSun;
+uniform vec3 uShade;
+
+// How much of the sun a surface takes, over a terminator that is `blur` wider than its own softness.
+float Sunward(float facing, float blur) { return clamp((facing - 0.12) / (blur + 0.06) + 0.5, 0.0, 1.0); }
+
+// The shade leans toward the paint's own hue, so that it is richer rather than greyer.
+vec3 ShadeOf(vec3 paint, vec3 normal) {
+    float chroma = max(paint.r, max(paint.g, paint.b)) - min(paint.r, min(paint.g, paint.b));
+    return mix(uShade, paint * 0.98, 0.12 + 0.55 * chroma) * (1.0 + 0.07 * normal.y);
+}
+
+vec3 SunOn(float facing) { return vec3(0.895 + 0.13 * facing); }
+)";
+
 const std::string kDepthVertex = kPlacing + R"(
 void main() {
     gl_Position = uWorldToClip * vec4(vec4(aPosition, 1) * ToWorld(), 1);
 })";
 
-const std::string kLitVertex = kPlacing + R"(
+const std::string kLitVertex = kPlacing + kPaintLight + R"(
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aFinish;  // Palette slot, gloss, glow, coat.
@@ -47,6 +64,9 @@ out vec4 vNormal;  // And the glow.
 out vec4 vToEye;   // And the gloss.
 out vec4 vShadow;  // And the haze.
 out vec3 vUv;
+#ifdef FLAT
+out vec3 vSunlit;  // What the sun adds to vColor where no shadow falls.
+#endif
 
 // As Pigment::Toned does it.
 vec3 Toned(vec3 color, float tone) {
@@ -74,15 +94,22 @@ void main() {
     vShadow.xyz = (uWorldToShadow * vec4(world + normal * uShadowTexel, 1)).xyz;
     vShadow.w = (gl_Position.w - uHaze.x) / (uHaze.y - uHaze.x);
     vUv = vec3(aUv.xy + uUvOffset, aUv.z * (1.0 - aFlashGlow.x));
+
+#ifdef FLAT
+    // A face whose normal and paint are the same all over takes the same light in each pixel: only its shadow is left
+    // to them.
+    float facing = dot(normal, uToSun), glow = vNormal.w;
+    vec3 shade = ShadeOf(vColor.rgb, normal);
+    vSunlit = vColor.rgb * (1.0 - glow) * Sunward(facing, 0.0) * (SunOn(facing) - shade);
+    vColor.rgb *= mix(shade, vec3(1), glow);
+#endif
 })";
 
-constexpr std::string_view kLitFragment = R"(
+const std::string kLitFragment = kPaintLight + R"(
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowSpread;
-uniform vec3 uToSun;
 uniform vec3 uToGloss;
-uniform vec3 uShade;
 uniform vec4 uRim;
 uniform vec4 uSky[3];
 uniform vec2 uPictureRows;  // The first, and one over their number.
@@ -91,6 +118,9 @@ in vec4 vNormal;
 in vec4 vToEye;
 in vec4 vShadow;
 in vec3 vUv;
+#ifdef FLAT
+in vec3 vSunlit;
+#endif
 out vec4 oColor;
 
 // From 0 to 1 as the value passes 0, over a pixel and a little more.
@@ -118,21 +148,25 @@ float Sunlight() {
 
 void main() {
     vec4 paint = vColor;
+#ifdef FLAT
+#ifdef SHADOWED
+    vec3 color = paint.rgb + vSunlit * Sunlight();
+#else
+    vec3 color = paint.rgb + vSunlit;
+#endif
+#else
 #ifdef TEXTURED
     vec4 over = texture(uTexture, vUv.xy) * vUv.z;
     paint.rgb = paint.rgb * (1.0 - over.a) + over.rgb;
 #endif
     vec3 normal = normalize(vNormal.xyz);
     float facing = dot(normal, uToSun);
-    float light = Edge(facing - 0.12, 0.06);
+    float light = Sunward(facing, fwidth(facing));
 #ifdef SHADOWED
     light *= Sunlight();
 #endif
-
-    // The shade leans toward the paint's own hue, so that it is richer rather than greyer.
-    float chroma = max(paint.r, max(paint.g, paint.b)) - min(paint.r, min(paint.g, paint.b));
-    vec3 shade = mix(uShade, paint.rgb * 0.98, 0.12 + 0.55 * chroma) * (1.0 + 0.07 * normal.y);
-    vec3 color = paint.rgb * mix(mix(shade, vec3(0.895 + 0.13 * facing), light), vec3(1), vNormal.w);
+    vec3 color = paint.rgb * mix(mix(ShadeOf(paint.rgb, normal), SunOn(facing), light), vec3(1), vNormal.w);
+#endif
 
 #ifdef SHINY
     vec3 toEye = normalize(vToEye.xyz);
@@ -158,7 +192,7 @@ void main() {
 
 Shader& ToonShader::Lit() {
     static Shader shader(kLitVertex, kLitFragment,
-                         {"SKINNED", "TEXTURED", "SHADOWED", "SOFT_SHADOWED", "HAZY", "SHINY"});
+                         {"SKINNED", "TEXTURED", "SHADOWED", "SOFT_SHADOWED", "HAZY", "SHINY", "FLAT"});
     return shader;
 }
 

@@ -143,6 +143,36 @@ TEST_F(RenderingTest, SomethingOutOfSightCastsAColouredShadow) {
     EXPECT_GT(shaded.b, shaded.g + 0.1f);
 }
 
+TEST_F(RenderingTest, FlatFacesLitInTheirCornersLookAsIfLitInEachPixel) {
+    Place("{at: [-3, 1.2, -3.1], MeshRenderer: {model: {sphere: 0.5}}}");
+    Place("{at: [0, 0, 1], MeshRenderer: {model: {box: [4, 4, 0.2], gloss: 0}}}");  // Where the sun's map is fitted.
+    // With square edges the slab is flat; with a bevel its edges are round, and it is lit in each of its pixels.
+    const auto shoot = [&](float bevel) {
+        SceneObject& slab =
+            Place(fmt::format("{{at: [0, 0.4, 0], MeshRenderer: {{model: {{extrude: 0.2, bevel: {}, "
+                              "rect: [3, 2], color: 3FA0E0, gloss: 0, glow: 0.2, castsShadow: false}}}}}}",
+                              bevel));
+        Shoot();
+        slab.Destroy();
+        Object::DestroyDue();
+        return picture;
+    };
+    // In the sun, with the ball's shadow on the slab; then at the soft edge of the sun's light.
+    for (const Vec3 toSun : {Vec3(-1, 0.4f, -1), Vec3(0, 1, -0.135f)}) {
+        camera.lighting.toSun = toSun;
+        const Picture rounded = shoot(0.05f), flat = shoot(0);
+        const Vec3 low = camera.WorldToScreen({-1.3f, -0.4f, 0}), high = camera.WorldToScreen({1.3f, 1.2f, 0});
+        int unlike = 0;
+        for (int y = picture.size.y - int(high.y); y < picture.size.y - int(low.y); ++y)
+            for (int x = int(low.x); x < int(high.x); ++x)
+                unlike += glm::distance(flat.At(x, y).ToVec4(), rounded.At(x, y).ToVec4()) > 2 / 255.0f;
+        EXPECT_EQ(unlike, 0) << fmt::format("to the sun {} {} {}", toSun.x, toSun.y, toSun.z);
+    }
+    camera.lighting.toSun = {-1, 0.4f, -1};
+    picture = shoot(0);
+    EXPECT_LT(At({0, 0, 0}).g + 0.1f, At({1, 1, 0}).g);  // The ball's shadow falls on the slab.
+}
+
 TEST_F(RenderingTest, SkinFollowsInactiveBonesFromTheirAuthoredPose) {
     SceneObject& root = Place(R"(
 children:

@@ -23,6 +23,13 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, size_t s
             {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0])});
     };
     digest_ = digest(vertices_) ^ (digest(indices_) * 31) ^ (solidIndexCount_ * 131);
+    const auto litAlike = [](const Vertex& a, const Vertex& b) {
+        return a.normal == b.normal && a.color == b.color && a.finish == b.finish;
+    };
+    for (size_t i = 0; i + 2 < solidIndexCount_ && isFlat_; i += 3) {
+        const Vertex& corner = vertices_[indices_[i]];
+        isFlat_ = litAlike(corner, vertices_[indices_[i + 1]]) && litAlike(corner, vertices_[indices_[i + 2]]);
+    }
 }
 
 void Mesh::Draw(Part part, const std::vector<Instance>& instances) {

@@ -33,6 +33,8 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, size_t solidIndexCount);
 
     int TriangleCount() const { return indexCount_ / 3; }
+    /// Whether each solid triangle has one normal and one paint at its three corners, so that it is lit alike all over.
+    bool IsFlat() const { return isFlat_; }
     /// Of its vertices and triangles; equal meshes have equal digests.
     size_t Digest() const { return digest_; }
     /// Empty once it has been drawn.
@@ -46,6 +48,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     size_t indexCount_, solidIndexCount_, digest_;
+    bool isFlat_ = true;
     bool hasShortIndices_ = false;  ///< In the driver: two bytes an index, where they reach every vertex.
     GlName layout_, vertexBuffer_, indexBuffer_;
 };

@@ -1,6 +1,6 @@
 #include "engine/render/model/Welding.h"
 
-#include <unordered_map>
+#include <bit>
 
 namespace Modelling {
 
@@ -37,26 +37,47 @@ bool RunsBackward(const Face& face) {
 
 using VertexBytes = std::array<char, sizeof(Mesh::Vertex)>;
 
-struct HashBytes {
-    size_t operator()(const VertexBytes& bytes) const {
-        return std::hash<std::string_view>()({bytes.data(), bytes.size()});
+/// The vertices made so far, each found again by its bytes, in a table of their indices that is never more than half
+/// full: a finely made model has tens of thousands of corners, and a table of nodes would hold several times their
+/// bytes while it is being welded.
+class Vertices {
+public:
+    explicit Vertices(size_t most) : slots_(std::bit_ceil(std::max<size_t>(most * 2, 2))) {}
+
+    /// Of a vertex with the same bytes, which is added if there is none yet.
+    uint32_t IndexOf(const Mesh::Vertex& vertex) {
+        const auto bytes = std::bit_cast<VertexBytes>(vertex);
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = std::hash<std::string_view>()({bytes.data(), bytes.size()}) & mask;;
+             slot = (slot + 1) & mask) {
+            uint32_t& entry = slots_[slot];
+            if (entry == 0) {
+                all_.push_back(vertex);
+                entry = all_.size();
+                return entry - 1;
+            }
+            if (std::bit_cast<VertexBytes>(all_[entry - 1]) == bytes) return entry - 1;
+        }
     }
+
+    std::vector<Mesh::Vertex> Take() { return std::move(all_); }
+
+private:
+    std::vector<uint32_t> slots_;  ///< One more than a vertex's index, or 0 where there is none.
+    std::vector<Mesh::Vertex> all_;
 };
 
 }  // namespace
 
 Mesh Weld(const Shell& shell, const Rig& rig) {
-    std::vector<Mesh::Vertex> vertices;
-    std::unordered_map<VertexBytes, uint32_t, HashBytes> known(shell.size() * 2);
+    size_t points = 0;
+    for (const Face& face : shell) points += face.points.size();
+    Vertices vertices(points);
     std::vector<uint32_t> solid, seeThrough, corners;
     for (const Face& face : shell) {
         corners.clear();
-        for (const ShellPoint& point : face.points) {
-            const Mesh::Vertex vertex = Packed(point, face, rig.chains[face.chain]);
-            const auto [entry, isNew] = known.try_emplace(std::bit_cast<VertexBytes>(vertex), vertices.size());
-            if (isNew) vertices.push_back(vertex);
-            corners.push_back(entry->second);
-        }
+        for (const ShellPoint& point : face.points)
+            corners.push_back(vertices.IndexOf(Packed(point, face, rig.chains[face.chain])));
         if (RunsBackward(face)) std::reverse(corners.begin() + 1, corners.end());
         std::vector<uint32_t>& indices = IsSeeThrough(face) ? seeThrough : solid;
         for (size_t i = 2; i < corners.size(); ++i)
@@ -64,7 +85,7 @@ Mesh Weld(const Shell& shell, const Rig& rig) {
     }
     const size_t solidCount = solid.size();
     solid.insert(solid.end(), seeThrough.begin(), seeThrough.end());
-    return {std::move(vertices), std::move(solid), solidCount};
+    return {vertices.Take(), std::move(solid), solidCount};
 }
 
 }  // namespace Modelling

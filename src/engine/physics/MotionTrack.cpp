@@ -4,21 +4,11 @@ namespace {
 
 constexpr float kFastestMove = 80;  // Metres a second.
 
-Motion MotionBetween(const Pose& from, const Pose& to, float seconds) {
-    if (from == to) return {};
-    Quat turn = to.rotation * glm::conjugate(from.rotation);
-    if (turn.w < 0) turn = -turn;
-    const Vec3 axis(turn.x, turn.y, turn.z);
-    const float sine = glm::length(axis);
-    const float radiansPerSine = sine > 1e-6f ? 2 * std::atan2(sine, turn.w) / sine : 2;
-    return {(to.position - from.position) / seconds, axis * radiansPerSine / seconds};
-}
-
 }  // namespace
 
 void MotionTrack::Reset(const Pose& pose) {
     frameStart_ = frameEnd_ = stepStart_ = stepEnd_ = pose;
-    motion_ = {};
+    Stop();
 }
 
 void MotionTrack::BeginFrame(const Pose& pose, float seconds) {
@@ -35,12 +25,28 @@ void MotionTrack::BeginStep(const Pose& pose, float progress) {
         frameStart_ = frameEnd_ = pose;
         Travel(stepEnd_, pose, Time::kFixedDelta);
     } else if (frameStart_ == frameEnd_) {
-        motion_ = {};
+        Stop();
     }
     stepStart_ = std::exchange(stepEnd_, Pose::Blend(frameStart_, frameEnd_, progress));
 }
 
+Vec3 MotionTrack::AngularSpeed(const Turn& turn) {
+    Quat change = turn.to * glm::conjugate(turn.from);
+    if (change.w < 0) change = -change;
+    const Vec3 axis(change.x, change.y, change.z);
+    const float sine = glm::length(axis);
+    const float radiansPerSine = sine > 1e-6f ? 2 * std::atan2(sine, change.w) / sine : 2;
+    return axis * radiansPerSine / turn.seconds;
+}
+
+void MotionTrack::Stop() {
+    motion_ = {};
+    turn_.reset();
+}
+
 void MotionTrack::Travel(const Pose& from, const Pose& to, float seconds) {
-    motion_ = MotionBetween(from, to, seconds);
-    if (glm::length(motion_.linear) > kFastestMove) Reset(to);
+    if (from == to) return Stop();
+    motion_.linear = (to.position - from.position) / seconds;
+    if (glm::length(motion_.linear) > kFastestMove) return Reset(to);
+    turn_ = Turn{from.rotation, to.rotation, seconds};
 }

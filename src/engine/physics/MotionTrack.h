@@ -2,6 +2,8 @@
 
 #include "engine/physics/Pose.h"
 
+#include <optional>
+
 /// Follows an object that the game moves, and tells the fixed steps where it is and how fast it goes.
 /// The steps of a frame replay the move of the frame before, so that a hammer hits alike at any frame rate.
 class MotionTrack {
@@ -15,13 +17,25 @@ public:
 
     const Pose& StepStart() const { return stepStart_; }
     const Pose& StepEnd() const { return stepEnd_; }
-    const Motion& Speed() const { return motion_; }
+    const Motion& Speed() const {
+        if (turn_) motion_.angular = AngularSpeed(*std::exchange(turn_, std::nullopt));
+        return motion_;
+    }
 
 private:
+    struct Turn {
+        Quat from, to;
+        float seconds;
+    };
+
+    static Vec3 AngularSpeed(const Turn& turn);
+    void Stop();
     /// A move too fast to be one is a jump, which touches nothing on its way.
     void Travel(const Pose& from, const Pose& to, float seconds);
 
     Pose frameStart_, frameEnd_;
     Pose stepStart_, stepEnd_;
-    Motion motion_;
+    // Most tracks are never asked how fast they turn, and the turn is the costly part: it is worked out when asked for.
+    mutable Motion motion_;
+    mutable std::optional<Turn> turn_;
 };

@@ -17,13 +17,9 @@ Vec3 Freedom(Freeze constraints, Freeze x) {
     return Vec3(isFree(0), isFree(1), isFree(2));
 }
 
-bool IsSamePiece(const BodyPiece& a, const BodyPiece& b) {
-    return a.shape == b.shape && SquaredLength(a.pose.position - b.pose.position) < 1e-4f &&
-           std::abs(glm::dot(a.pose.rotation, b.pose.rotation)) > 0.9999f;
-}
-
-bool IsSameBody(const SimulatedBody::Recipe& a, const SimulatedBody::Recipe& b) {
-    return a.mass == b.mass && a.filter == b.filter && std::ranges::equal(a.pieces, b.pieces, IsSamePiece);
+bool IsSamePiece(const BodyPiece& piece, const Shape& shape, const Pose& pose) {
+    return piece.shape == shape && SquaredLength(piece.pose.position - pose.position) < 1e-4f &&
+           std::abs(glm::dot(piece.pose.rotation, pose.rotation)) > 0.9999f;
 }
 
 }  // namespace
@@ -118,11 +114,10 @@ void Rigidbody::PrepareStep(float progress) {
     const bool pulledAnew = std::exchange(pull_, pull) != pull;
     const bool heldAnew = std::exchange(heldBy_, constraints) != constraints;
     const bool stirred = std::exchange(stirred_, false) || pulledAnew || heldAnew;
-    SimulatedBody::Recipe recipe = MakeRecipe();
+    const bool remade = !simulated_ || !IsMadeOfItsColliders();
+    if (remade) simulated_ = std::make_shared<SimulatedBody>(MakeRecipe(), pose_);
     colliders_.clear();
-    if (!simulated_ || !IsSameBody(simulated_->GetRecipe(), recipe)) {
-        simulated_ = std::make_shared<SimulatedBody>(std::move(recipe), pose_);
-    } else {
+    if (!remade) {
         if (stirred) simulated_->Wake();
         if (simulated_->IsAsleep()) return;
     }
@@ -140,16 +135,36 @@ void Rigidbody::Accelerate() {
     motion_.angular = ClampLength(motion_.angular, kFastestSpin);
 }
 
+CollisionFilter Rigidbody::FilterOfColliders() const {
+    CollisionFilter filter;
+    for (const Collider* collider : colliders_) {
+        filter.layers |= collider->filter_.layers;
+        filter.meets |= collider->filter_.meets;
+        filter.family = collider->filter_.family;
+    }
+    return filter;
+}
+
+// Compares in place: most steps find the body as it was, and building a recipe only to compare it would be wasted.
+bool Rigidbody::IsMadeOfItsColliders() const {
+    const SimulatedBody::Recipe& made = simulated_->GetRecipe();
+    if (made.mass != mass || made.filter != FilterOfColliders() || made.pieces.size() != colliders_.size())
+        return false;
+    const Pose toLocal = shownPose_.Inverse();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider::Placement& placed = colliders_[i]->Placed();
+        if (!IsSamePiece(made.pieces[i], placed.shape, toLocal * placed.pose)) return false;
+    }
+    return true;
+}
+
 SimulatedBody::Recipe Rigidbody::MakeRecipe() const {
-    SimulatedBody::Recipe recipe{.mass = mass, .inertiaScale = inertiaScale};
+    SimulatedBody::Recipe recipe{.filter = FilterOfColliders(), .mass = mass, .inertiaScale = inertiaScale};
     const Pose toLocal = shownPose_.Inverse();
     recipe.pieces.reserve(colliders_.size());
     for (Collider* collider : colliders_) {
         const Collider::Placement& placed = collider->Placed();
         recipe.pieces.push_back({collider, placed.shape, toLocal * placed.pose});
-        recipe.filter.layers |= collider->filter_.layers;
-        recipe.filter.meets |= collider->filter_.meets;
-        recipe.filter.family = collider->filter_.family;
         recipe.friction += collider->friction / colliders_.size();
         recipe.bounciness += collider->bounciness / colliders_.size();
     }

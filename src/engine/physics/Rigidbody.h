@@ -77,6 +77,8 @@ private:
     void AdoptOutsideMove();
     void PrepareStep(float progress);
     void Accelerate();
+    CollisionFilter FilterOfColliders() const;
+    bool IsMadeOfItsColliders() const;
     SimulatedBody::Recipe MakeRecipe() const;
     void FinishStep();
     void Show(const Pose& pose);

@@ -15,28 +15,29 @@ ColliderTouch Reversed(const ColliderTouch& touch) {
 }  // namespace
 
 void TouchReporter::Report(std::span<const ColliderTouch> touches) {
-    Touches now;
+    now_.clear();
     for (const ColliderTouch& found : touches) {
         if (!found.first || !found.second) continue;
         const ColliderTouch touch = found.first->Order() < found.second->Order() ? found : Reversed(found);
-        now.push_back({{touch.first->Order(), touch.second->Order()}, touch});
+        now_.push_back({{touch.first->Order(), touch.second->Order()}, touch});
     }
     // Of the touches of one pair, the first of those that pushed hardest stands for it.
-    std::ranges::stable_sort(now, [](const auto& a, const auto& b) {
+    std::ranges::stable_sort(now_, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.impulse > b.second.impulse;
     });
-    now.erase(std::ranges::unique(now, {}, &Touches::value_type::first).begin(), now.end());
+    now_.erase(std::ranges::unique(now_, {}, &Touches::value_type::first).begin(), now_.end());
 
     const auto contains = [](const Touches& list, const Pair& pair) {
         return std::ranges::binary_search(list, pair, {}, &Touches::value_type::first);
     };
-    const Touches before = std::exchange(touching_, {});
-    for (auto [pair, touch] : before) {
+    std::swap(before_, touching_);
+    touching_.clear();
+    for (auto [pair, touch] : before_) {
         touch.impulse = 0;
-        if (!contains(now, pair)) TellBoth(touch, Phase::Exit);
+        if (!contains(now_, pair)) TellBoth(touch, Phase::Exit);
     }
-    for (const auto& [pair, touch] : now) {
-        const bool known = contains(before, pair);
+    for (const auto& [pair, touch] : now_) {
+        const bool known = contains(before_, pair);
         const bool live = IsLive(touch.first) && IsLive(touch.second);
         if (known || live) touching_.push_back({pair, touch});
         if (live) TellBoth(touch, known ? Phase::Stay : Phase::Enter);

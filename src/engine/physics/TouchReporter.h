@@ -24,4 +24,5 @@ private:
 
     Kind kind_;
     Touches touching_;
+    Touches before_, now_;  ///< Only while reporting, and kept for their room.
 };

@@ -86,6 +86,28 @@ TEST_F(PhysicsTest, ObstaclesMovedPerFrameHitAlikeAtAnyFrameRate) {
     }
 }
 
+TEST_F(PhysicsTest, AKinematicBodyTellsHowFastTheGameMovesItUntilItStops) {
+    for (const int rate : {20, 60, 120}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", rate));
+        device.framesPerSecond = rate;
+        SceneObject& spinner = Place("{turn: [0, 30, 0], FrameMover: {velocity: [3, 0, -1], spin: 90}, Rigidbody: "
+                                     "{kinematic: true}, BoxCollider: {}}");
+        const Rigidbody& body = spinner.Get<Rigidbody>();
+        RunFrames(rate / 2);
+        EXPECT_NEAR(glm::distance(body.Velocity(), Vec3(3, 0, -1)), 0, 1e-3f);
+        EXPECT_NEAR(glm::distance(body.AngularVelocity(), Vec3(0, 90, 0)), 0, 0.05f);
+        spinner.Get<FrameMover>().velocity = Vec3(0);
+        RunFrames(rate / 4);
+        EXPECT_EQ(body.Velocity(), Vec3(0));
+        EXPECT_NEAR(glm::distance(body.AngularVelocity(), Vec3(0, 90, 0)), 0, 0.05f);
+        spinner.Get<FrameMover>().spin = 0;
+        RunFrames(2);
+        EXPECT_EQ(body.Velocity(), Vec3(0));
+        EXPECT_NEAR(glm::length(body.AngularVelocity()), 0, 0.01f);
+        spinner.DestroyNow();
+    }
+}
+
 TEST_F(PhysicsTest, AJumpOfAnObstaclePushesNothingOnItsWay) {
     SceneObject& runner = PlaceRunner();
     SceneObject& block = Place("{at: [-5, 1, 0], Rigidbody: {kinematic: true}, BoxCollider: {}}");

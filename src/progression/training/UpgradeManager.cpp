@@ -27,8 +27,10 @@ const UpgradeSettings& Settings() {
     return *settings;
 }
 
+// Found once: racers ask for their multipliers many times a frame.
 UpgradeSaveData& Slot(const std::string& slot) {
-    if (!upgradeSaveData.contains(slot)) LoadSlot(slot);
+    if (const auto found = upgradeSaveData.find(slot); found != upgradeSaveData.end()) return found->second;
+    LoadSlot(slot);
     return upgradeSaveData[slot];
 }
 

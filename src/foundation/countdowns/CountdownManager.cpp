@@ -17,16 +17,17 @@ void CountdownManager::Describe(Fields<CountdownManager>& fields) { FIELDS(selfM
 
 void CountdownManager::Tick() {
     for (auto& [id, countdown] : countdowns) {
-        if (countdown.complete || !IsTimeExpired(id)) continue;
+        if (countdown.complete || !HasRunOut(countdown)) continue;
         countdown.complete = true;
         onCountdownComplete(id);
         Save();
     }
     for (const CountdownManagementData& timer : selfManagedTimers) {
         const std::string id = EnumName(timer.id);
-        if (timer.autoComplete && IsTimeExpired(id))
+        const auto found = countdowns.find(id);
+        if (timer.autoComplete && found != countdowns.end() && HasRunOut(found->second))
             ClearCountdown(id);
-        else if (timer.alwaysActive && !IsActive(id))
+        else if (timer.alwaysActive && found == countdowns.end())
             StartCountdown(id, timer.duration, true);
     }
 }
@@ -92,7 +93,12 @@ void CountdownManager::ClearCountdown(const std::string& id) {
 }
 
 bool CountdownManager::IsTimeExpired(const std::string& id) const {
-    return GetTimeRemaining(id).value_or(TimeSpan{}) < TimeSpan{};
+    const auto found = countdowns.find(id);
+    return found != countdowns.end() && HasRunOut(found->second);
+}
+
+bool CountdownManager::HasRunOut(const CountdownSaveData& countdown) {
+    return countdown.endTime - Time::UtcNow() < TimeSpan{};
 }
 
 std::optional<TimeSpan> CountdownManager::GetTimeRemaining(const std::string& id) const {

@@ -63,6 +63,7 @@ public:
 
 private:
     CountdownManagementData Management(CountdownIds id) const;
+    static bool HasRunOut(const CountdownSaveData& countdown);
 
     std::map<std::string, CountdownSaveData> countdowns;
 };

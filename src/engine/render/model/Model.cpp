@@ -20,7 +20,7 @@ constexpr std::array kTolerances{0.0002f, 0.00037f, 0.0007f, 0.0013f, 0.0025f, 0
 constexpr int kOutlineDetail = 6;
 /// A level that is not drawn for this long gives its memory back: a racer passes most of them for good, and one that
 /// swings to and fro keeps those that it swings between.
-constexpr int kFramesKeptUnasked = 120;
+constexpr int kFramesKeptUnasked = 60;
 /// The size of the vertex shader's pose, less the place for no bone.
 constexpr size_t kMostBones = 39;
 

@@ -70,10 +70,14 @@ private:
 }  // namespace
 
 Mesh Weld(const Shell& shell, const Rig& rig) {
-    size_t points = 0;
-    for (const Face& face : shell) points += face.points.size();
+    size_t points = 0, indexCount = 0;
+    for (const Face& face : shell) {
+        points += face.points.size();
+        indexCount += std::max<size_t>(face.points.size(), 2) * 3 - 6;
+    }
     Vertices vertices(points);
     std::vector<uint32_t> solid, seeThrough, corners;
+    solid.reserve(indexCount);  // The see-through ones join them at the end.
     for (const Face& face : shell) {
         corners.clear();
         for (const ShellPoint& point : face.points)

@@ -13,9 +13,8 @@ namespace {
     throw std::runtime_error(fmt::format("{} ({})", what, reason));
 }
 
-/// Without a graphics card the frames are drawn on the processor. Four threads draw a frame at 540x1080 within a
-/// sixtieth of a second; each thread more takes more of the cores' time in all, for frames that the screen does not
-/// want sooner, and fewer would show each frame later.
+/// Without a graphics card the frames are drawn on the processor, on four threads: each thread more takes more of the
+/// cores' time in all, for frames that come little sooner, and fewer show each frame later.
 void DrawOnFourCores() {
     constexpr unsigned kDrawingThreads = 4;
     const unsigned cores = std::thread::hardware_concurrency();

@@ -13,7 +13,7 @@ out vec4 vColor;
 void main() {
     int row = gl_VertexID / 2;
     vColor = vec4(uColors[row].rgb, 1) * uColors[row].a;
-    gl_Position = vec4(gl_VertexID % 2 * 2 - 1, 1 - row, 0, 1);
+    gl_Position = vec4(gl_VertexID % 2 * 2 - 1, 1 - row, 1, 1);  // As far as the cleared depth.
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -24,11 +24,11 @@ void main() { oColor = vColor; })";
 
 }  // namespace
 
-void DrawBackdrop(const SkyColors& colors) {
+void DrawBackdrop(const SkyColors& colors, bool behindModels) {
     static Shader shader(kVertexSource, kFragmentSource);
     shader.Use();
     shader.Set("uColors", std::array{colors[0].ToVec4(), colors[1].ToVec4(), colors[2].ToVec4()});
-    Gl::SetDepth(Gl::Depth::Ignore);
+    Gl::SetDepth(behindModels ? Gl::Depth::Test : Gl::Depth::Ignore);
     Gl::SetBlending(false);
     Gl::SetCulling(GL_NONE);
     glBindVertexArray(0);

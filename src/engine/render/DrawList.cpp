@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/ModelPass.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -76,13 +77,14 @@ bool DrawList::ShowsModels() const {
 }
 
 void DrawList::Draw() {
-    if (models_.empty() && seeThrough_.empty() && onTop_.empty()) return;
+    if (models_.empty() && seeThrough_.empty() && onTop_.empty() && !backdrop) return;
     DrawShadows();
     ModelPass pass(view, shadows_);
     // With no model in it, nothing is hidden, and the depth of the views drawn before does not matter.
     const bool showsModels = ShowsModels();
     if (showsModels) Gl::ClearDepth();
     pass.DrawSolid(Solid());
+    if (backdrop) DrawBackdrop(*backdrop, showsModels);
     DrawSeeThrough(pass, showsModels);
 }
 

@@ -11,6 +11,8 @@ class Surface;
 class DrawList {
 public:
     const View view;
+    /// Filled in behind the models, after them, so that none of its pixels is shaded only to be covered.
+    std::optional<SkyColors> backdrop;
 
     explicit DrawList(const View& view) : view(view) {}
     DrawList(const DrawList&) = delete;  // What it draws may hold on to it.

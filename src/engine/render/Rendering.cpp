@@ -29,10 +29,10 @@ void BeginPicture() {
     Gl::statistics = {};
 }
 
-void DrawBackdropOf(const Camera& camera) {
-    if (camera.backdrop == Camera::Backdrop::Nothing) return;
+std::optional<SkyColors> BackdropOf(const Camera& camera, const View& view) {
+    if (camera.backdrop == Camera::Backdrop::Nothing) return std::nullopt;
     const Color plain = camera.backgroundColor;
-    DrawBackdrop(View(camera, {1, 1}).sky.value_or(SkyColors{plain, plain, plain}));
+    return view.sky.value_or(SkyColors{plain, plain, plain});
 }
 
 View ViewOf(const Camera& camera, Destination to) {
@@ -57,10 +57,10 @@ void Fill(DrawList& list, const Camera& camera) {
 Framebuffer DrawAlone(const Camera& camera, glm::ivec2 size) {
     DrawList list(ViewOf(camera, {size, true}));
     Fill(list, camera);
+    list.backdrop = BackdropOf(camera, list.view);
     Framebuffer framebuffer(size);
     framebuffer.Bind();
     Gl::ClearColor(kClear);
-    DrawBackdropOf(camera);
     list.Draw();
     return framebuffer;
 }
@@ -95,13 +95,18 @@ std::vector<Surface*> ScreenSurfaces() {
 /// Over the whole of the bound framebuffer's viewport.
 void DrawScreen(Destination to) {
     std::deque<const Camera*> cameras = ScreenCameras();
+    const std::vector<Surface*> surfaces = ScreenSurfaces();
     std::optional<DrawList> next;  // The deepest camera's is made before the first pixel, for its shadows.
     const auto fillNext = [&] { Fill(next.emplace(ViewOf(*cameras.front(), to)), *cameras.front()); };
     if (!cameras.empty()) fillNext();
-    if (cameras.empty() || cameras.front()->backdrop == Camera::Backdrop::Nothing)
+    // The backdrop covers every pixel that the models leave, so nothing need be cleared first.
+    const std::optional<SkyColors> backdrop = next ? BackdropOf(*cameras.front(), next->view) : std::nullopt;
+    if (!backdrop)
         Gl::ClearColor(kBarColor);
+    else if (!surfaces.empty() && surfaces.front()->sortingOrder < cameras.front()->depth)
+        DrawBackdrop(*backdrop, false);  // Under the interface that is painted before the models.
     else
-        DrawBackdropOf(*cameras.front());  // Over every pixel, so nothing need be cleared first.
+        next->backdrop = backdrop;
 
     const Vec2 screen = Screen::Size();
     Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
@@ -115,7 +120,7 @@ void DrawScreen(Destination to) {
             next.reset();
         }
     };
-    for (Surface* surface : ScreenSurfaces()) {
+    for (Surface* surface : surfaces) {
         drawCamerasUpTo(surface->sortingOrder);
         painter.ResetState();
         Log::Guarded([&] { surface->Paint(painter); });

@@ -7,53 +7,90 @@
 #include <fmt/format.h>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <unordered_set>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
 const std::string Data::kEmpty;
 
-/// Builds the tree straight from the parser's events: the library's own nodes are ten times the size.
-class DataBuilder final : public YAML::EventHandler {
+namespace {
+
+std::string_view TextOf(const yaml_char_t* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+std::string_view ValueOf(const yaml_event_t& scalar) {
+    return {reinterpret_cast<const char*>(scalar.data.scalar.value), scalar.data.scalar.length};
+}
+
+/// A plain scalar that is written as nothing, as in `key:` or `key: ~`.
+bool IsNull(const yaml_event_t& scalar) {
+    constexpr std::string_view kNulls[] = {"", "~", "null", "Null", "NULL"};
+    return scalar.data.scalar.style == YAML_PLAIN_SCALAR_STYLE && !scalar.data.scalar.tag &&
+           std::ranges::count(kNulls, ValueOf(scalar));
+}
+
+/// The parser and the event it last gave, let go of however the reading ends.
+struct Reader {
+    yaml_parser_t parser;
+    yaml_event_t event{};
+
+    explicit Reader(std::string_view yaml) {
+        yaml_parser_initialize(&parser);
+        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        yaml_event_delete(&event);
+        yaml_parser_delete(&parser);
+    }
+
+    /// False at the end of the first document.
+    bool Next(std::string_view fileName) {
+        yaml_event_delete(&event);
+        if (!yaml_parser_parse(&parser, &event))
+            throw DataError(fmt::format("{}:{}: {}", fileName, parser.problem_mark.line + 1,
+                                        parser.problem ? parser.problem : "unreadable"));
+        return event.type != YAML_DOCUMENT_END_EVENT && event.type != YAML_STREAM_END_EVENT;
+    }
+};
+
+}  // namespace
+
+/// Builds the tree straight from the parser's events.
+class DataBuilder {
 public:
     explicit DataBuilder(std::string_view fileName) : file_(Pooled(std::string(fileName))) {}
 
     Data document;
 
-    void OnDocumentStart(const YAML::Mark&) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Add(Make(Data::Kind::Nothing, mark), anchor);
+    void Take(const yaml_event_t& event) {
+        const int line = static_cast<int>(event.start_mark.line) + 1;
+        switch (event.type) {
+        case YAML_ALIAS_EVENT: {
+            const std::string name(TextOf(event.data.alias.anchor));
+            if (!anchored_.contains(name)) Make(Data::Kind::Nothing, line).Fail("a value cannot contain itself");
+            Add(anchored_[name], {});
+            break;
+        }
+        case YAML_SCALAR_EVENT:
+            Add(IsNull(event) ? Make(Data::Kind::Nothing, line) : Scalar(event, line),
+                TextOf(event.data.scalar.anchor));
+            break;
+        case YAML_SEQUENCE_START_EVENT:
+            open_.push_back({Make(Data::Kind::List, line), std::string(TextOf(event.data.sequence_start.anchor))});
+            break;
+        case YAML_MAPPING_START_EVENT:
+            open_.push_back({Make(Data::Kind::Map, line), std::string(TextOf(event.data.mapping_start.anchor))});
+            break;
+        case YAML_SEQUENCE_END_EVENT:
+        case YAML_MAPPING_END_EVENT: Close(); break;
+        default: break;
+        }
     }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!anchored_.contains(anchor)) Make(Data::Kind::Nothing, mark).Fail("a value cannot contain itself");
-        Add(anchored_[anchor], YAML::NullAnchor);
-    }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        Data scalar = Make(Data::Kind::Scalar, mark);
-        const auto number = ParseNumber<double>(text);
-        scalar.text_ = Pooled(text);
-        scalar.isNumber_ = number && !std::isnan(*number);
-        scalar.number_ = number.value_or(0);
-        Add(std::move(scalar), anchor);
-    }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        open_.push_back({Make(Data::Kind::List, mark), anchor});
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        open_.push_back({Make(Data::Kind::Map, mark), anchor});
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
 
 private:
     struct Open {
         Data value;
-        YAML::anchor_t anchor;
+        std::string anchor;
         std::vector<Data> children;
         std::optional<Data> key;  ///< Of the entry whose value comes next.
     };
@@ -63,12 +100,21 @@ private:
         return &*pool.insert(text).first;
     }
 
-    Data Make(Data::Kind kind, const YAML::Mark& mark) const {
+    Data Make(Data::Kind kind, int line) const {
         Data value;
         value.kind_ = kind;
         value.file_ = file_;
-        value.line_ = mark.line + 1;
+        value.line_ = line;
         return value;
+    }
+
+    Data Scalar(const yaml_event_t& event, int line) const {
+        Data scalar = Make(Data::Kind::Scalar, line);
+        scalar.text_ = Pooled(std::string(ValueOf(event)));
+        const auto number = ParseNumber<double>(*scalar.text_);
+        scalar.isNumber_ = number && !std::isnan(*number);
+        scalar.number_ = number.value_or(0);
+        return scalar;
     }
 
     void Close() {
@@ -79,8 +125,8 @@ private:
         Add(std::move(closed.value), closed.anchor);
     }
 
-    void Add(Data value, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchored_[anchor] = value;
+    void Add(Data value, std::string_view anchor) {
+        if (!anchor.empty()) anchored_[std::string(anchor)] = value;
         if (open_.empty())
             document = std::move(value);
         else if (Open& parent = open_.back(); parent.value.IsList())
@@ -102,17 +148,13 @@ private:
 
     const std::string* file_;
     std::vector<Open> open_;
-    std::map<YAML::anchor_t, Data> anchored_;
+    std::map<std::string, Data, std::less<>> anchored_;
 };
 
 Data Data::Parse(const std::string& yaml, std::string_view fileName) {
-    std::istringstream stream(yaml);
+    Reader reader(yaml);
     DataBuilder builder(fileName);
-    try {
-        YAML::Parser(stream).HandleNextDocument(builder);
-    } catch (const YAML::Exception& failure) {
-        throw DataError(fmt::format("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg));
-    }
+    while (reader.Next(fileName)) builder.Take(reader.event);
     return builder.document;
 }
 

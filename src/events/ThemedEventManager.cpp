@@ -125,7 +125,7 @@ std::optional<ThemedEventTypes> FirstActiveEvent() {
 }
 
 bool IsEventActive(ThemedEventTypes event) { return Helpers::ArrayContains(currentEventsOngoing, event); }
-bool IsAnyEventActive(const EventList& events) { return std::ranges::any_of(events, IsEventActive); }
+bool IsAnyEventActive(std::span<const ThemedEventTypes> events) { return std::ranges::any_of(events, IsEventActive); }
 bool HasSeenEventBefore(ThemedEventTypes event) {
     return ReadOnce(eventsSeenBefore, event, GetEventSeenPrefsKey(event));
 }

@@ -25,7 +25,7 @@ std::vector<ThemedEventTypes> CurrentEvents();
 std::vector<ThemedEventTypes> EventsConcludedDuringThisSession();
 std::optional<ThemedEventTypes> FirstActiveEvent();
 bool IsEventActive(ThemedEventTypes themedEvent);
-bool IsAnyEventActive(const std::vector<ThemedEventTypes>& themedEvents);
+bool IsAnyEventActive(std::span<const ThemedEventTypes> themedEvents);
 inline bool IsAnEventCurrentlyActive() { return FirstActiveEvent().has_value(); }
 /// In an earlier launch.
 bool HasSeenEventBefore(ThemedEventTypes themedEvent);
@@ -77,7 +77,7 @@ std::optional<EventDates> GetEventStartEndDate(ThemedEventTypes themedEvent);
 std::optional<TimeSpan> GetRemainingEventTime(ThemedEventTypes type);
 /// One that is switched off has expired if the player ever saw it.
 bool HasEventExpired(ThemedEventTypes themedEvent);
-bool HasAnyEventExpired(const std::vector<ThemedEventTypes>& themedEvents);
+bool HasAnyEventExpired(std::span<const ThemedEventTypes> themedEvents);
 
 std::optional<EventExtensionInfo> TryGetNextEventExtensionDetails(ThemedEventTypes themedEvent);
 /// Takes the next offer, if there is one. The caller takes the coins.
@@ -103,7 +103,7 @@ inline const ValueRewardPair* GetPreviousEventReward(CurrencyTypes currencyType,
 /// The rewards of the rungs in a range, both ends included.
 std::vector<std::string> GetCurrencyRewards(CurrencyTypes currencyType, int fromValue, int toValue);
 bool HasUnlockedAllEventRewards(ThemedEventTypes themedEvent);
-bool HasUnlockedAllEventRewards(const std::vector<ThemedEventTypes>& themedEvents);
+bool HasUnlockedAllEventRewards(std::span<const ThemedEventTypes> themedEvents);
 inline bool HasUnlockedAllEventRewardsForCurrentEvents() { return HasUnlockedAllEventRewards(CurrentEvents()); }
 
 // The story. None when the event's goals are not running.

@@ -85,7 +85,7 @@ bool HasEventExpired(ThemedEventTypes event) {
     return end ? *end < CurrentTime() : HasSeenEventBefore(event);
 }
 
-bool HasAnyEventExpired(const std::vector<ThemedEventTypes>& events) {
+bool HasAnyEventExpired(std::span<const ThemedEventTypes> events) {
     return std::ranges::any_of(events, HasEventExpired);
 }
 

@@ -75,7 +75,7 @@ bool HasUnlockedAllEventRewards(ThemedEventTypes event) {
     });
 }
 
-bool HasUnlockedAllEventRewards(const std::vector<ThemedEventTypes>& events) {
+bool HasUnlockedAllEventRewards(std::span<const ThemedEventTypes> events) {
     return std::ranges::all_of(events, [](ThemedEventTypes event) { return HasUnlockedAllEventRewards(event); });
 }
 

@@ -58,6 +58,8 @@ TEST_F(ColorVariantTest, FollowsItsOwnCategoryForAsLongAsItLives) {
     first.SetActive(false);
     first.SetActive(true);
     first.DestroyNow();
+    // One with nothing to colour is passed over.
+    EXPECT_NO_THROW(Place("{TextColorVariant: {variants: [{myColor: black}, {myColor: FF0000}]}}"));
     ColorVariantManager::SetColorIndex(GemColorTypes, 0);
     EXPECT_EQ(second.color, kBlack);
 }

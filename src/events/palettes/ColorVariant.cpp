@@ -17,10 +17,13 @@ void ColorVariant::OnActivated() {
 
 void ColorVariant::OnDestroyed() { ColorVariantManager::UnregisterColorVariant(categoryIndex, *this); }
 
-template <class Target> void ColorVariantOf<Target>::OnCreated() { target = Owner().template Get<Target>(); }
+template <class Target> void ColorVariantOf<Target>::OnCreated() {
+    target = Owner().template Find<Target>();
+    initialized = static_cast<bool>(target);
+}
 
 template <class Target> void ColorVariantOf<Target>::RefreshColor(int variant) {
-    if (target) target->color = variants.at(variant).myColor;
+    if (initialized && target) target->color = variants.at(variant).myColor;
 }
 
 template class ColorVariantOf<Image>;

@@ -21,6 +21,7 @@ public:
 
     ColorVariantCategories enumType{};  ///< Whose selection it shows when refreshed.
     std::vector<Variant> variants;
+    bool initialized = false;                ///< It has found what it colours.
     ColorVariantCategories categoryIndex{};  ///< Whose changes refresh it.
 
     static void Describe(Fields<ColorVariant>& fields);
@@ -38,6 +39,8 @@ private:
 /// The kind that colours the `Target` on its object.
 template <class Target> class ColorVariantOf : public ColorVariant {
 public:
+    int currentVariant = 0;  ///< Nothing sets it.
+
     void RefreshColor(int variant) override;
     void OnCreated() override;
 

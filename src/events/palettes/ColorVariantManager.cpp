@@ -5,39 +5,41 @@
 namespace ColorVariantManager {
 namespace {
 
-struct Category {
-    std::vector<Ref<ColorVariant>> variants;
-    int colorIndex = 0;
-};
+std::vector<std::vector<Ref<ColorVariant>>> allColorVariants;  ///< By category, in the order they registered.
+std::vector<int> variantTypeIndices;                           ///< By category.
+bool initialized = false;
 
-std::vector<Category> categories;
-
-Category& At(ColorVariantCategories category) {
+size_t At(ColorVariantCategories category) {
     Initialize();
-    return categories.at(static_cast<size_t>(category));
+    return static_cast<size_t>(category);
 }
 
 }  // namespace
 
-void Initialize() { categories.resize(EnumMembers<ColorVariantCategories>().size()); }
+void Initialize() {
+    if (std::exchange(initialized, true)) return;
+    const size_t categories = EnumMembers<ColorVariantCategories>().size();
+    allColorVariants.resize(categories);
+    variantTypeIndices.assign(categories, 0);
+}
 
-int GetColorIndex(ColorVariantCategories category) { return At(category).colorIndex; }
+int GetColorIndex(ColorVariantCategories category) { return variantTypeIndices.at(At(category)); }
 
 void SetColorIndex(ColorVariantCategories category, int colorEnumIndex) {
-    if (std::exchange(At(category).colorIndex, colorEnumIndex) != colorEnumIndex) RefreshAll(category);
+    if (std::exchange(variantTypeIndices.at(At(category)), colorEnumIndex) != colorEnumIndex) RefreshAll(category);
 }
 
 void RefreshAll(ColorVariantCategories category) {
-    for (const Ref<ColorVariant> variant : At(category).variants)
+    for (const Ref<ColorVariant> variant : allColorVariants.at(At(category)))
         variant->RefreshColor(GetColorIndex(variant->enumType));
 }
 
 void RegisterColorVariant(ColorVariantCategories category, ColorVariant& colorVariant) {
-    At(category).variants.push_back(&colorVariant);
+    allColorVariants.at(At(category)).push_back(&colorVariant);
 }
 
 void UnregisterColorVariant(ColorVariantCategories category, ColorVariant& colorVariant) {
-    std::erase(At(category).variants, Ref<ColorVariant>(&colorVariant));
+    std::erase(allColorVariants.at(At(category)), Ref<ColorVariant>(&colorVariant));
 }
 
 }  // namespace ColorVariantManager

@@ -111,9 +111,10 @@ Routine EventEndSummary::CountUpNewTime() {
     const DateTime end = GetEventEndDate(summaryInfo_.currentlyShownEvent).value_or(CurrentTime());
     const DateTime now = CurrentTime();
     const int64_t ticks = (end - now).ticks;
-    for (float elapsed = 0; elapsed < eventExtensionAnimDuration; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < eventExtensionAnimDuration;) {
         const double share = elapsed / eventExtensionAnimDuration;
         timeRemainingTextComp->text = Helpers::TimeToDynamicString({static_cast<int64_t>(share * ticks)});
+        elapsed += Time::Delta();
         co_await NextFrame();
     }
     timeRemainingTextComp->text = Helpers::TimeToDynamicString({ticks});

@@ -3,10 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/resources/Fields.h"
-#include "foundation/ManagersMaster.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/rewards/RewardElementData.h"
-#include "ui/audio/AudioFilesSelectionManager.h"
 #include "ui/currency/FlyoutManager.h"
 #include "ui/localisation/UILocLabelBase.h"
 
@@ -153,11 +151,10 @@ void RewardCard::PlaceArt(float share) {
 }
 
 void RewardCard::FinishRevealing() {
-    if (!reward_ && bundledCurrency > 0) {
+    // Each curved piece makes its own sound as it sets off.
+    if (!reward_ && bundledCurrency > 0)
         FlyoutManager::instance->Spawn(currencyType, artRoot->Position(), SpawnSpace::UI, bundledCurrency,
                                        FlyoutAnim::Curved, {}, {}, GoalTypes::NONE);
-        ManagersMaster::AudioFilesSelectionManager()->PlayAudio(AudioSoundRelationType::Anim_ChestMoment_CoinFlyOut);
-    }
     const bool hasShardBar = reward_ && rewardElementData && ShardsOf(Item()).required > 1;
     SetState(hasShardBar ? RewardAnimState::UpdatingRewardProgress : RewardAnimState::Shrinking);
 }

@@ -163,6 +163,28 @@ TEST_F(Race, AStageThatComesRoundAgainSavesItsConfettiForTheFinish) {
     EXPECT_FALSE(first->finishLine->onFinishPFX->IsActiveSelf());
 }
 
+TEST_F(Race, AfterARestartEachFinishShowsTheRoundItIsPlayedIn) {
+    StartRacing();
+    Drive(playtest);  // The player's arrival takes the number down.
+    GoToNextRound(playtest);
+    Play("until state EOREliminated\ntap Restart\nuntil state Gameplay");
+
+    // The stages come round in turn: the first of them is played again in round 2, the one lost on in round 3.
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_EQ(GameManager::round, round);
+        const std::vector<Ref<FinishLineDisplay>> displays = Stage().Owner().FindAllInChildren<FinishLineDisplay>();
+        ASSERT_FALSE(displays.empty());
+        for (const Ref<FinishLineDisplay> display : displays) {
+            EXPECT_TRUE(display->Owner().IsActiveInHierarchy()) << Stage().Owner().name;
+            EXPECT_EQ(display->trackNumberText->text, std::to_string(round + 1)) << Stage().Owner().name;
+        }
+        if (round < 3) {
+            Drive(playtest);
+            GoToNextRound(playtest);
+        }
+    }
+}
+
 TEST_F(Race, LateButtonsAndRewardsDoNothingInTheWrongState) {
     StartRacing();
     GameManager::Revive();

@@ -80,4 +80,7 @@ void FinishLineDisplay::OnPlayerReachedFinish() {
     for (const Ref<FinishLineDisplay> display : std::vector(instances)) display->Owner().SetActive(false);
 }
 
-void FinishLineDisplay::OnFirstFrame() { trackNumberText->text = std::to_string(GameManager::round + 1); }
+void FinishLineDisplay::OnActivated() {
+    instances.push_back(this);
+    trackNumberText->text = std::to_string(GameManager::round + 1);
+}

@@ -57,9 +57,9 @@ public:
     static void Describe(Fields<FinishLineDisplay>& fields);
     static void OnPlayerReachedFinish();
 
-    void OnActivated() override { instances.push_back(this); }
+    /// Shows the round, each time, as a stage may be played again later in a race.
+    void OnActivated() override;
     void OnDeactivated() override { std::erase(instances, this); }
-    void OnFirstFrame() override;
 
 private:
     static inline std::vector<Ref<FinishLineDisplay>> instances;

@@ -23,6 +23,9 @@ void Level::OnCreated() {
 void Level::SetTrackActive() {
     GoalManager::IsEventCoinCollectionActive() ? SetToEventCoins() : SetToDefaultCoins();
     if (finishLine) finishLine->ResetRace();
+    // The player's last arrival on this stage took its numbers down, and they may stand for the round it was then.
+    for (const Ref<FinishLineDisplay> display : Owner().FindAllInChildren<FinishLineDisplay>())
+        display->Owner().SetActive(true);
 }
 
 void Level::SetToEventCoins() {

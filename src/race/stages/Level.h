@@ -25,7 +25,7 @@ public:
 
     static void Describe(Fields<Level>& fields);
 
-    /// Readies the coins and the finish for a round.
+    /// Readies the coins, the finish and its numbers for a round.
     void SetTrackActive();
     void SetToEventCoins();
     void SetToDefaultCoins();

@@ -48,10 +48,10 @@ Vec4 Channel::Get(const Object& target) const {
 }
 
 void Channel::Set(Object& target, Vec4 value) const {
-    if (isTurn_)
-        static_cast<SceneObject&>(target).SetLocalRotation(Unpacked(value));
-    else
-        field->set(&target, value);
+    if (isTurn_) return static_cast<SceneObject&>(target).SetLocalRotation(Unpacked(value));
+    const bool changed = type != &TypeOf<SceneObject>() && field->get(&target) != value;
+    field->set(&target, value);
+    if (changed) static_cast<Component&>(target).OnAnimated(*field);
 }
 
 Vec4 Channel::FromKey(Vec4 key, bool relative, Vec4 rest) const {

@@ -5,10 +5,14 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/PointerHandler.h"
 #include "engine/resources/Fields.h"
+#include "engine/scene/LiveList.h"
 
 namespace {
 
 constexpr float kUnbounded = 1e6f;
+
+// Areas that take the size of their own graphics, whose fields anyone may set: they are few, and looked at every frame.
+[[clang::no_destroy]] LiveList<Area> fittingGraphics;
 
 constexpr std::pair<std::string_view, Anchor> kNamedAnchors[] = {
     {"TopLeft", {{0, 1}, {0, 1}}},    {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"TopRight", {{1, 1}, {1, 1}}},
@@ -80,6 +84,29 @@ void Area::OnCreated() {
     if (const Area* parent = ParentArea()) MoveTo(SlotIn(parent->rect_));
 }
 
+void Area::OnActivated() {
+    Changed();
+    if (fit != Fit::None && !layout_) fittingGraphics.Add(*this);
+}
+
+// Every area above may fit its content or arrange its children, so all of them go again. The walk does not stop at an
+// area already marked: one left hidden, inactive or laid out early stays marked while those above it move on.
+void Area::Changed() {
+    for (Area* area = this; area; area = area->ParentArea()) area->changed_ = true;
+}
+
+void Area::OnAnimated(const Field& field) {
+    if (field.name != "at") Changed();  // Layout keeps its distance from its anchor, wherever that is moved.
+}
+
+void Area::WatchContent() {
+    fittingGraphics.ForEach([](Area& area) {
+        bool changed = std::erase_if(area.graphics_, [](const Ref<Graphic>& graphic) { return !graphic; }) > 0;
+        for (const Ref<Graphic>& graphic : area.graphics_) changed |= graphic->ContentChanged();
+        if (changed) area.Changed();
+    });
+}
+
 Area* Area::ParentArea() const {
     for (const SceneObject* above = Owner().Parent(); above; above = above->Parent())
         if (Area* area = Of(*above)) return area;
@@ -142,12 +169,14 @@ void Area::MoveTo(const Rect& slot) {
 
 void Area::Occupy(const Rect& slot) {
     MoveTo(slot);
+    if (IsLaidOut()) return;
     // A hidden canvas follows only the screen's size: code still asks where its things would be.
     if (!canvas_ || canvas_->IsEnabled() || laidOutFor_ != rect_) LayOutChildren();
 }
 
 void Area::LayOutChildren() {
     laidOutFor_ = rect_;
+    changed_ = false;
     if (layout_) layout_->Arrange(rect_);
     for (SceneObject* child : Owner().Children())
         if (!layout_ || !Layout::Arranges(*child)) AnchorAll(*child, rect_);
@@ -160,9 +189,15 @@ void Area::AnchorAll(SceneObject& object, const Rect& parent) {
 }
 
 void Area::LayOutNow() {
-    if (Area* parent = ParentArea()) {
-        if (parent->layout_ && Layout::Arranges(Owner())) return parent->LayOutNow();
+    WatchContent();
+    LayOutAgain();
+}
+
+// A parent with nothing new has already given this area its place.
+void Area::LayOutAgain() {
+    if (Area* parent = ParentArea(); parent && !parent->IsLaidOut()) {
+        if (parent->layout_ && Layout::Arranges(Owner())) return parent->LayOutAgain();
         MoveTo(SlotIn(parent->rect_));
     }
-    LayOutChildren();
+    if (!IsLaidOut()) LayOutChildren();
 }

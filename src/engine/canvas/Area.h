@@ -33,6 +33,9 @@ struct Insets {
 
 /// An object's rectangle on a canvas, in canvas units with y up. The object's position is the rectangle's pivot.
 /// Code may move the object as it would any other: layout keeps its distance from its anchor.
+///
+/// Layout runs again only where something has changed: code that sets one of these fields, or a field of a row,
+/// column or grid, calls Changed. Animation, the tree, the screen and what fitting areas hold are watched already.
 class Area final : public Component {
 public:
     enum class Fit { None, Width, Height, Both };
@@ -64,12 +67,19 @@ public:
     bool ContainsScreenPoint(Vec2 point, float padding = 0) const;
     Vec2 ScreenToLocal(Vec2 point) const;
 
-    /// Shown canvases are laid out late in every frame. This does it at once, for this area and all below it.
+    /// Lays this area and those above it out again at the next chance.
+    void Changed();
+    /// Shown canvases are laid out late in every frame, where something has changed. This does it at once, for this
+    /// area and all below it.
     void LayOutNow();
     /// Whether its object is active and every canvas above it enabled.
     bool IsShown() const;
 
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override { Changed(); }
+    void OnAnimated(const Field& field) override;
+    void OnDescendantMoved() override { changed_ = true; }
 
     // For layout.
 
@@ -82,6 +92,8 @@ public:
     void AnchorIn(const Rect& parent) { Occupy(SlotIn(parent)); }
     /// An object without an area hands its parent's rectangle on to its children.
     static void AnchorAll(SceneObject& object, const Rect& parent);
+    /// Marks the areas whose content has changed since the last look, from text that was set to a sprite swapped.
+    static void WatchContent();
 
 private:
     friend class Canvas;
@@ -90,12 +102,15 @@ private:
     Vec2 ContentSize(float width) const;
     Rect SlotIn(const Rect& parent) const;
     void MoveTo(const Rect& slot);
+    bool IsLaidOut() const { return !changed_ && laidOutFor_ == rect_; }
     void LayOutChildren();
+    void LayOutAgain();
     Area* ParentArea() const;
 
     Rect rect_;
     Vec2 anchorPoint_{0};
     std::optional<Rect> laidOutFor_;
+    bool changed_ = true;  ///< Since its children were last laid out, on it or below it.
 
     // What else is on the object, found once so that the passes over a canvas search for nothing.
     Ref<Canvas> canvas_;

@@ -51,9 +51,11 @@ void Canvas::OnCreated() {
 void Canvas::OnActivated() {
     Surface::OnActivated();
     canvases.Add(*this);
+    area_->Changed();  // Whatever changed below it while it was hidden.
 }
 
 void Canvas::LayOutAll() {
+    Area::WatchContent();
     canvases.ForEach([](Canvas& canvas) {
         if (canvas.IsRoot()) Log::Guarded([&] { canvas.LayOut(); });
     });
@@ -70,7 +72,7 @@ void Canvas::LayOut() {
     }
     const Vec2 pivot = worldSpace ? area_->Pivot() : Vec2(0.5f);
     area_->rect_ = {-size * pivot, size * (1.0f - pivot)};
-    area_->LayOutChildren();
+    if (!area_->IsLaidOut()) area_->LayOutChildren();
 }
 
 Canvas::Inherited Canvas::Descend(Inherited state, const Area& area) {

@@ -29,6 +29,8 @@ public:
     virtual void Paint(const Brush& brush) const = 0;
     /// What an area that fits its content needs for this graphic, when it may be this wide.
     virtual Vec2 ContentSize(float /*width*/) const { return Vec2(0); }
+    /// Whether ContentSize may give other sizes than when this was last asked.
+    virtual bool ContentChanged() { return false; }
 
     void OnCreated() override { GetArea(); }
 };

@@ -19,9 +19,15 @@ public:
 
     void Paint(const Brush& brush) const override;
     Vec2 ContentSize(float) const override { return ShownSprite() ? ShownSprite()->Size() : Vec2(0); }
+    bool ContentChanged() override {
+        const Vec2 size = ContentSize(0);
+        return std::exchange(measured_, size) != size;
+    }
 
 private:
     void PaintSliced(const Brush& brush, const Sprite& shown) const;
     /// The fractions of the picture that the fill leaves.
     Rect FilledPart() const;
+
+    Vec2 measured_{0};
 };

@@ -18,6 +18,7 @@ public:
     virtual void Arrange(const Rect& rect) const = 0;
 
     void OnCreated() override { Area::Require(Owner()); }
+    void OnAnimated(const Field&) override { Area::Require(Owner()).Changed(); }
 
 protected:
     /// Layout runs many times a frame, over a few children each time: its lists are kept on the stack.

@@ -27,7 +27,9 @@ void Slider::SetValue(float value) {
 void Slider::Show() {
     const float fraction = InverseLerp(minValue, maxValue, Value());
     if (fill) fill->fill = fraction;
-    if (handle) handle->anchor = {{fraction, 0.5f}, {fraction, 0.5f}};
+    if (!handle) return;
+    handle->anchor = {{fraction, 0.5f}, {fraction, 0.5f}};
+    handle->Changed();
 }
 
 void Slider::OnDrag(const Pointer& pointer) {

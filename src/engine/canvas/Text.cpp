@@ -38,6 +38,8 @@ struct Text::Cache {
     // Layout asks for the size at two widths, the widest and the one it then offers, every frame.
     std::array<std::optional<std::pair<TextFrame, Vec2>>, 2> measured;
     std::map<std::string, AssetRef<Sprite>> pictures;
+    // What it was measured from, as layout last looked.
+    std::optional<std::pair<Source, TextFrame>> watched;
 };
 
 REGISTER_TYPE(Text);
@@ -87,6 +89,15 @@ Vec2 Text::ContentSize(float width) const {
     older = std::exchange(latest, std::pair(frame, shaped.Measure(frame)));
     return latest->second;
 }
+
+bool Text::ContentChanged() {
+    const auto source = std::tie(text, font, rich, rightToLeft);
+    const TextFrame frame = FrameOf(Vec2(0));
+    if (cache_->watched && cache_->watched->first == source && cache_->watched->second == frame) return false;
+    cache_->watched.emplace(source, frame);
+    return true;
+}
+
 bool Text::Overflows() const { return Arranged().overflows; }
 std::string Text::MissingGlyphs() const { return EncodeUtf8(Shaped().MissingCharacters()); }
 

@@ -37,6 +37,7 @@ public:
 
     void Paint(const Brush& brush) const override;
     Vec2 ContentSize(float width) const override;
+    bool ContentChanged() override;
 
 private:
     struct Cache;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Collider;
+struct Field;
 class SceneObject;
 struct Collision;
 template <class T> class Fields;
@@ -41,6 +42,11 @@ public:
     virtual void OnDeactivated() {}
     /// Only if OnCreated ran. References to whatever is destroyed with it still hold.
     virtual void OnDestroyed() {}
+    /// After animation has changed this field.
+    virtual void OnAnimated(const Field& /*field*/) {}
+    /// After an object below its own has moved to another parent, or to another place among its siblings. It must not
+    /// change the tree.
+    virtual void OnDescendantMoved() {}
 
     virtual void PhysicsTick() {}
     virtual void Tick() {}

@@ -52,8 +52,10 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
 
     const WorldPose before = World();
     std::erase(Siblings(), this);
+    if (parent_) parent_->TellOfMovedDescendant();
     parent_ = parent;
     Siblings().push_back(this);
+    if (parent_) parent_->TellOfMovedDescendant();
     MarkMoved();
     if (keep == Keep::WorldPose) {
         SetPose(before.matrix[3], before.rotation);
@@ -67,8 +69,16 @@ int SceneObject::SiblingIndex() const { return std::ranges::find(Siblings(), thi
 
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
-    if (std::erase(siblings, this))
-        siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), this);
+    if (!std::erase(siblings, this)) return;
+    siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), this);
+    if (parent_) parent_->TellOfMovedDescendant();
+}
+
+// Those far above hear of it too: a component that arranges its children may be some levels up.
+void SceneObject::TellOfMovedDescendant() {
+    for (SceneObject* object = this; object; object = object->parent_)
+        for (Component* component : object->components_)
+            if (component->age_ != Component::Age::Dormant) component->OnDescendantMoved();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

@@ -161,6 +161,7 @@ private:
     Component& AddDormant(const std::type_info& type);
     void Wake(Component& component);
     void RefreshActivity();
+    void TellOfMovedDescendant();
     void CollectSwitched(std::vector<Component*>& switched);
     std::vector<SceneObject*>& Siblings() const;
     void Dismantle() override;

@@ -36,7 +36,10 @@ void ScrollShrink::Initialize() {
     const ScrollView& view = Owner().Get<ScrollView>();
     content = view.content;
     viewport = view.Viewport();
-    const auto setPivot = [&](Area& area, float along) { area.pivot.emplace(area.Pivot())[Axis()] = along; };
+    const auto setPivot = [&](Area& area, float along) {
+        area.pivot.emplace(area.Pivot())[Axis()] = along;
+        area.Changed();
+    };
     setPivot(*content, direction == Directions::Horizontal ? 0 : 1);
     setPivot(*viewport, 0.5f);
     scrollItems = content->Owner().FindAllInChildren<ScrollShrinkItem>();

@@ -89,6 +89,7 @@ TEST_F(ControlsTest, AFlungListCoastsSettlesAtItsEndAndPressesNothing) {
     Tap(kMiddle);
     EXPECT_EQ(clicks, 1);
     view.content->size.y = 2600;
+    view.content->Changed();
     view.SetNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(view.content->At().y, 1000);
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasTest.h"
+#include "engine/canvas/Text.h"
 
 #include <fmt/format.h>
 
@@ -26,15 +27,78 @@ TEST_F(LayoutTest, AnchorsHoldOnEveryScreenEvenWhileHidden) {
     EXPECT_EQ(Where("Corner"), "840 1760 200 100");
     EXPECT_EQ(Where("Footer"), "20 20 1040 100");
 
-    The<Canvas>("Screen").SetEnabled(false);
     device.size = {720, 960};
     RunFrames(1);
     EXPECT_EQ(Where("Corner"), "600 880 100 50");
     EXPECT_EQ(Where("Footer"), "60 10 600 50");
 
+    The<Canvas>("Screen").SetEnabled(false);
     device.size = {540, 1260};
     RunFrames(1);
     EXPECT_EQ(Where("Corner"), "420 1180 100 50");
+    root->FindChild("Footer")->Get<Area>().maxSize.x = 800;
+    root->FindChild("Footer")->Get<Area>().Changed();
+    RunFrames(1);
+    EXPECT_EQ(Where("Footer"), "10 10 520 50") << "held back while hidden";
+    The<Canvas>("Screen").SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(Where("Footer"), "70 10 400 50");
+}
+
+TEST_F(LayoutTest, ChangesToARowsChildrenReachIt) {
+    Show(R"(
+  - name: Bar
+    Area: {anchor: BottomLeft, size: [400, 100]}
+    Row: {}
+    children:
+      - {name: A, Area: {size: 50}}
+      - {name: B, Area: {size: 100}}
+      - {name: C, Area: {size: 20}, active: false}
+  - name: Other
+    Area: {anchor: TopLeft, fit: Both}
+    Row: {})");
+    root->FindChild("C")->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Where("C"), "265 40 20 20");
+
+    root->FindChild("B")->SetSiblingIndex(0);
+    RunFrames(1);
+    EXPECT_EQ(Where("A"), "215 25 50 50");
+
+    root->FindChild("C")->SetParent(root->FindChild("Other"), SceneObject::Keep::LocalPose);
+    RunFrames(1);
+    EXPECT_EQ(Where("A"), "225 25 50 50");
+    EXPECT_EQ(Where("C"), "0 1900 20 20");
+}
+
+TEST_F(LayoutTest, WhatAFittingAreaShowsOrAnAnimationSetsReachesItsRow) {
+    Show(R"(
+  - name: Strip
+    Area: {anchor: TopLeft, size: [400, 100]}
+    Row: {align: Left}
+    Animator: {controller: {states: {Grow: {clip: {tracks: {Icon/Area.size: {0: [50, 50], 1: [150, 50]}}}}}}}
+    children: [{name: Icon, Area: {size: 50}}, {name: Badge, Area: {size: 10}}]
+  - name: Bar
+    Area: {anchor: BottomLeft, size: [400, 100]}
+    Row: {align: Left}
+    children:
+      - {name: Label, Area: {fit: Both}, Text: {text: Hi, wrap: false}}
+      - {name: Tail, Area: {size: 10}})");
+    const auto leftOf = [&](std::string_view name) { return std::stoi(Where(name)); };
+    RunSeconds(0.5f);
+    EXPECT_NEAR(leftOf("Badge"), 100, 2);
+    RunSeconds(1);
+    EXPECT_EQ(leftOf("Badge"), 150);
+
+    Text& label = The<Text>("Label");
+    const int before = leftOf("Tail");
+    label.text = "Hi there";
+    The<Area>("Bar").LayOutNow();
+    const int longer = leftOf("Tail");
+    EXPECT_GT(longer, before) << "at once";
+    label.size *= 2;
+    RunFrames(1);
+    EXPECT_GT(leftOf("Tail"), longer);
 }
 
 TEST_F(LayoutTest, AnObjectStaysWhereCodeMovesIt) {

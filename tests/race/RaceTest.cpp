@@ -39,14 +39,22 @@ public:
         return ManagersMaster::ActionCalloutManager()->GetActionStats(feat).sessionSuccessesCount;
     }
 
+    static void PutShortOfTheLine(Character& bean) {
+        bean.SetToPosition({bean.position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+    }
+    /// Leaves the player last for certain: how long bots take over a whole stage is up to the race.
+    static void SendBotsHome() {
+        for (const Ref<Character> bean : Character::activeCharacters)
+            if (!bean->isPlayer()) PutShortOfTheLine(*bean);
+    }
+
     /// Holds the bots still, with `count` of them just over the line, and drives the player home behind those.
     void FinishBehind(int count) {
         for (const Ref<Character> bean : Character::activeCharacters) {
             auto* bot = dynamic_cast<Bot*>(bean.Get());
             if (!bot) continue;
             bot->debugStopped = true;
-            if (count-- > 0)
-                bot->SetToPosition({bot->position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+            if (count-- > 0) PutShortOfTheLine(*bot);
         }
         RunFrames(5);
         for (const Ref<Character> bean : Character::activeCharacters)
@@ -88,11 +96,13 @@ TEST_P(RaceAtRate, ADawdlerIsEliminatedAndMayReviveOrRestart) {
     GoToNextRound(playtest);
     const Ref<Level> secondStage = Stage();
 
+    SendBotsHome();
     Play("until state EOREliminated\ntap Revive\nwait 5\ntap Close");
     GoToNextRound(playtest);
     EXPECT_EQ(GameManager::round, 1);
     EXPECT_EQ(secondStage.Get(), &Stage());
 
+    SendBotsHome();
     Play("until state EOREliminated\ntap Restart\nuntil state Gameplay");
     EXPECT_EQ(GameManager::round, 0);
     EXPECT_NE(secondStage.Get(), &Stage()) << "A restart moves on through the race's stages";
@@ -218,8 +228,8 @@ TEST_F(Race, AnOvertakeIsPaidOnlyToABeanOnItsFeet) {
 
     Me().Die(nullptr, Character::DeathReason::OutOfBounds, Me().defaultDeath);
     Me().SetToPosition(ahead, false);  // As a bean falling into a hole is carried on.
-    RunFrames(2);
-    EXPECT_EQ(Me().placement, 0);
+    // It takes each place from the bean just ahead, and how many in one step depends on the order of the field.
+    EXPECT_TRUE(RunUntil([] { return Me().placement == 0; }, 0.2f));
     EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes);
 
     ASSERT_TRUE(RunUntil([] { return Me().state == Character::State::Alive; }));

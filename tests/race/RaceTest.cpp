@@ -299,22 +299,34 @@ TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
     EXPECT_EQ(lifts.size(), 2u);
 }
 
+// As racers come together, a tag takes a moment to rise over another, and may be caught on its way: what matters is
+// that none stays written over another for longer than that.
 TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
+    constexpr float kRiseSeconds = 0.5f;
     StartRacing();
-    const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    for (const float seconds : {0.5f, 1.0f, 3.0f}) {  // A tag takes a moment to rise over another.
-        playtest.Wait(seconds);
+    int framesOver = 0, mostFramesOver = 0;
+    std::string over;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
         const std::vector<Ref<PlayerDisplay>> shown = ShownTags();
-        for (int i = 0; i < std::ssize(shown); ++i) {
-            const Rect rect = OnScreen(*shown[i]);
-            EXPECT_EQ(rect.Intersection(screen), rect)
-                << shown[i]->name->text << " after a wait of " << seconds << " s";
+        bool isAnyOver = false;
+        for (int i = 0; i < std::ssize(shown); ++i)
             for (int j = 0; j < i; ++j)
-                EXPECT_FALSE(rect.Overlaps(OnScreen(*shown[j])))
-                    << shown[i]->name->text << " and " << shown[j]->name->text << " after a wait of " << seconds
-                    << " s";
+                if (OnScreen(*shown[i]).Overlaps(OnScreen(*shown[j]))) {
+                    isAnyOver = true;
+                    if (framesOver >= mostFramesOver) over = shown[i]->name->text + " and " + shown[j]->name->text;
+                }
+        framesOver = isAnyOver ? framesOver + 1 : 0;
+        mostFramesOver = std::max(mostFramesOver, framesOver);
+    });
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const float seconds : {0.5f, 1.0f, 3.0f}) {
+        playtest.Wait(seconds);
+        for (const Ref<PlayerDisplay> tag : ShownTags()) {
+            const Rect rect = OnScreen(*tag);
+            EXPECT_EQ(rect.Intersection(screen), rect) << tag->name->text << " after a wait of " << seconds << " s";
         }
     }
+    EXPECT_LT(mostFramesOver, kRiseSeconds * device.framesPerSecond) << over;
 }
 
 TEST_F(Race, BotsEaseOffOnlyAfterLossesThatAreNoFurtherThanBefore) {

@@ -294,6 +294,7 @@ TEST_P(LostRoundAtRate, EveryWayOnShowsTheRaceOrTheSetInEveryFrame) {
         EXPECT_EQ(bare, std::vector<std::string>{}) << "the states of the frames that showed the sky without its set";
         bare.clear();
     }
+    Play("until screen MainMenu");
 }
 
 TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {

@@ -39,14 +39,22 @@ public:
         return ManagersMaster::ActionCalloutManager()->GetActionStats(feat).sessionSuccessesCount;
     }
 
+    static void PutShortOfTheLine(Character& bean) {
+        bean.SetToPosition({bean.position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+    }
+    /// Leaves the player last for certain: how long bots take over a whole stage is up to the race.
+    static void SendBotsHome() {
+        for (const Ref<Character> bean : Character::activeCharacters)
+            if (!bean->isPlayer()) PutShortOfTheLine(*bean);
+    }
+
     /// Holds the bots still, with `count` of them just over the line, and drives the player home behind those.
     void FinishBehind(int count) {
         for (const Ref<Character> bean : Character::activeCharacters) {
             auto* bot = dynamic_cast<Bot*>(bean.Get());
             if (!bot) continue;
             bot->debugStopped = true;
-            if (count-- > 0)
-                bot->SetToPosition({bot->position.x, Stage().finishLine->Owner().Position().y, FinishZ() - 3}, false);
+            if (count-- > 0) PutShortOfTheLine(*bot);
         }
         RunFrames(5);
         for (const Ref<Character> bean : Character::activeCharacters)
@@ -88,11 +96,13 @@ TEST_P(RaceAtRate, ADawdlerIsEliminatedAndMayReviveOrRestart) {
     GoToNextRound(playtest);
     const Ref<Level> secondStage = Stage();
 
+    SendBotsHome();
     Play("until state EOREliminated\ntap Revive\nwait 5\ntap Close");
     GoToNextRound(playtest);
     EXPECT_EQ(GameManager::round, 1);
     EXPECT_EQ(secondStage.Get(), &Stage());
 
+    SendBotsHome();
     Play("until state EOREliminated\ntap Restart\nuntil state Gameplay");
     EXPECT_EQ(GameManager::round, 0);
     EXPECT_NE(secondStage.Get(), &Stage()) << "A restart moves on through the race's stages";
@@ -240,8 +250,8 @@ TEST_F(Race, AnOvertakeIsPaidOnlyToABeanOnItsFeet) {
 
     Me().Die(nullptr, Character::DeathReason::OutOfBounds, Me().defaultDeath);
     Me().SetToPosition(ahead, false);  // As a bean falling into a hole is carried on.
-    RunFrames(2);
-    EXPECT_EQ(Me().placement, 0);
+    // It takes each place from the bean just ahead, and how many in one step depends on the order of the field.
+    EXPECT_TRUE(RunUntil([] { return Me().placement == 0; }, 0.2f));
     EXPECT_EQ(Count(GoalTypes::OvertakeBean), overtakes);
 
     ASSERT_TRUE(RunUntil([] { return Me().state == Character::State::Alive; }));
@@ -311,22 +321,34 @@ TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
     EXPECT_EQ(lifts.size(), 2u);
 }
 
+// As racers come together, a tag takes a moment to rise over another, and may be caught on its way: what matters is
+// that none stays written over another for longer than that.
 TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
+    constexpr float kRiseSeconds = 0.5f;
     StartRacing();
-    const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    for (const float seconds : {0.5f, 1.0f, 3.0f}) {  // A tag takes a moment to rise over another.
-        playtest.Wait(seconds);
+    int framesOver = 0, mostFramesOver = 0;
+    std::string over;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
         const std::vector<Ref<PlayerDisplay>> shown = ShownTags();
-        for (int i = 0; i < std::ssize(shown); ++i) {
-            const Rect rect = OnScreen(*shown[i]);
-            EXPECT_EQ(rect.Intersection(screen), rect)
-                << shown[i]->name->text << " after a wait of " << seconds << " s";
+        bool isAnyOver = false;
+        for (int i = 0; i < std::ssize(shown); ++i)
             for (int j = 0; j < i; ++j)
-                EXPECT_FALSE(rect.Overlaps(OnScreen(*shown[j])))
-                    << shown[i]->name->text << " and " << shown[j]->name->text << " after a wait of " << seconds
-                    << " s";
+                if (OnScreen(*shown[i]).Overlaps(OnScreen(*shown[j]))) {
+                    isAnyOver = true;
+                    if (framesOver >= mostFramesOver) over = shown[i]->name->text + " and " + shown[j]->name->text;
+                }
+        framesOver = isAnyOver ? framesOver + 1 : 0;
+        mostFramesOver = std::max(mostFramesOver, framesOver);
+    });
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const float seconds : {0.5f, 1.0f, 3.0f}) {
+        playtest.Wait(seconds);
+        for (const Ref<PlayerDisplay> tag : ShownTags()) {
+            const Rect rect = OnScreen(*tag);
+            EXPECT_EQ(rect.Intersection(screen), rect) << tag->name->text << " after a wait of " << seconds << " s";
         }
     }
+    EXPECT_LT(mostFramesOver, kRiseSeconds * device.framesPerSecond) << over;
 }
 
 TEST_F(Race, BotsEaseOffOnlyAfterLossesThatAreNoFurtherThanBefore) {

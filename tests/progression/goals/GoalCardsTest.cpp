@@ -53,6 +53,8 @@ TEST_F(GoalCardsTest, AGoalIsCompletedInARaceThenClaimedRushedAndReplaced) {
     Play("tap Goals");  // Only goals that have been seen on an unlocked card progress.
     const InstanceId tracks = ActiveGoal("tracks_0");
     ASSERT_TRUE(CardOf(tracks) && CardOf(tracks)->isUnlocked);
+    // The event's card above holds a Claim too, whatever eggs the race brings.
+    GoalManager::CompleteGoal(ActiveGoal("easter_0"));
 
     bool bannerShown = false;
     const Subscription watch =

@@ -38,7 +38,8 @@ struct TrainingPanelTest : GameTest {
         playtest.RunFrame();
     }
 
-    /// Metres a second, straight ahead from the start of a race.
+    /// Metres a second, straight ahead at full speed, which the bean has a second after the start. Before that it is
+    /// still speeding up, by an amount that depends on where the physics steps fall among the first frames.
     float MeasureSpeed() {
         Play("home\ntap Play\nuntil state Gameplay");
         Driver driver(playtest);
@@ -49,7 +50,7 @@ struct TrainingPanelTest : GameTest {
             }
             return ManagersMaster::Player->Owner().Position().z;
         };
-        const float start = runFor(30);
+        const float start = runFor(60);
         return (runFor(30) - start) * 2;
     }
 };

@@ -264,10 +264,13 @@ TEST_F(RaceScreensTest, ResultsLeftBeforeTheyAreAllDealtLeaveAsOneSheet) {
 
 // Whichever way leads on from a lost round, the race comes back in the very frame in which the tin's set goes: a sky
 // left up over the race, or without its set, would show an empty screen for a frame, however short that frame is.
+// Frames come unevenly at any rate, and the one after a late frame can be over in a millisecond, so the tap that leads
+// on is taken in frames as short as that.
 class LostRoundAtRate : public RaceScreensTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Fps, LostRoundAtRate, testing::Values(30, 60, 120));
 
 TEST_P(LostRoundAtRate, EveryWayOnShowsTheRaceOrTheSetInEveryFrame) {
+    constexpr int kHurriedRate = 1000;
     device.framesPerSecond = GetParam();
     const SceneObject& screen = UI_Elimination::instance->Owner();
     const Area& sky = *Area::Of(*screen.FindChild("Sky"));
@@ -277,15 +280,21 @@ TEST_P(LostRoundAtRate, EveryWayOnShowsTheRaceOrTheSetInEveryFrame) {
         if (sky.IsShown() && !(set.IsActiveInHierarchy() && GameManager::state == RaceState::EOREliminated))
             bare.push_back(EnumName(GameManager::state));
     });
-    for (const char* wayOn : {"tap Revive\nwait 5\ntap Close", "tap Restart", "tap Home\nuntil screen MainMenu"}) {
+    for (const auto [before, wayOn] :
+         {std::pair{"tap Revive\nwait 5", "tap Close"}, {"", "tap Restart"}, {"", "tap Home"}}) {
         SCOPED_TRACE(wayOn);
         if (GameManager::state == RaceState::Menu) Play("tap Play");
         LoseRound();
+        Play(before);
+        device.framesPerSecond = kHurriedRate;
         Play(wayOn);
+        ASSERT_TRUE(RunUntil([&] { return !sky.IsShown(); }, 1));
+        device.framesPerSecond = GetParam();
         RunSeconds(0.5f);
         EXPECT_EQ(bare, std::vector<std::string>{}) << "the states of the frames that showed the sky without its set";
         bare.clear();
     }
+    Play("until screen MainMenu");
 }
 
 TEST_F(RaceScreensTest, TheAxeSparesOnlyTheWinnerAndTheNextRaceStartsAfresh) {

@@ -5,6 +5,7 @@
 #include "foundation/ManagersMaster.h"
 #include "progression/inventory/InventoryManager.h"
 #include "race/GameManager.h"
+#include "race/racers/Bot.h"
 #include "race/racers/Player.h"
 #include "race/stages/Level.h"
 #include "race/stages/LevelManager.h"
@@ -50,6 +51,15 @@ const Command untilCommand("until", [](Playtest& playtest, Arguments& arguments)
         if (!playtest.WaitUntil([&] { return GameManager::state == state; }))
             Fail("the race stays in {}", EnumName(GameManager::state));
     }
+});
+
+// Bots that stand still leave each round to the player: a script that is about the screens must not hang on a race.
+const Command botsCommand("bots", [](Playtest& playtest, Arguments& arguments) {
+    enum class Bots { Hold, Free };
+    const bool held = arguments.Member<Bots>() == Bots::Hold;
+    AwaitGameScene(playtest);
+    BotManager& bots = *ManagersMaster::BotManager();
+    for (int i = 0; i < bots.BotsCount(); ++i) bots.GetBotAtIndex(i).debugStopped = held;
 });
 
 const Command driveCommand("drive", [](Playtest& playtest, Arguments& arguments) {

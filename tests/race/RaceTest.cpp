@@ -18,6 +18,7 @@
 #include "race/racers/PlayerDisplayManager.h"
 #include "race/stages/FinishLine.h"
 #include "race/stages/LevelManager.h"
+#include "race/stages/PlayerCannon.h"
 #include "support/Game.h"
 
 namespace {
@@ -131,6 +132,41 @@ TEST_F(Race, LandingOnTheFinishInLastPlaceStillCostsTheLastBotItsPlace) {
     GoToNextRound(playtest);
     EXPECT_EQ(Character::activeCharacters.size(), 4u);
     EXPECT_FALSE(lastBot->Owner().IsActiveSelf());
+}
+
+/// A bean fired by a cannon that ends the stage, with some of the bots ahead of it home already.
+struct CannonLanding {
+    bool playerFlies;
+    int botsHome;
+    GameManager::State outcome;
+};
+constexpr CannonLanding kCannonLandings[] = {
+    {true, 0, EOR},
+    {false, 3, EOREliminated},  // A bot lands second to last, and the player is last.
+    {false, 2, Gameplay},
+};
+
+class StageEndingCannon : public Race, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Landings, StageEndingCannon, testing::Range(0, static_cast<int>(std::size(kCannonLandings))));
+
+TEST_P(StageEndingCannon, QualifiesThePlayerAndCostsItTheRoundOnlyFromLastPlace) {
+    const auto [playerFlies, botsHome, outcome] = kCannonLandings[GetParam()];
+    StartRacing();
+    RunSeconds(3);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    RunSeconds(0.5f);
+    ASSERT_EQ(Me().placement, 4);
+    for (int place = 0; place < botsHome; ++place) Bots().GetBotAtPlacement(place)->OnReachFinish(false);
+
+    Character& flyer = playerFlies ? static_cast<Character&>(Me()) : *Bots().GetBotAtPlacement(botsHome);
+    const std::string cannon = R"({children: [{name: Mark, at: [0, 0, 10]}],
+        PlayerCannon: {target: Mark, launchHeight: {curve: [[0, 0], [0.5, 3], [1, 0]]}}})";
+    SceneObject& placed = Place(cannon);
+    placed.SetPosition(flyer.position);
+    flyer.EnterCannon(placed.Get<PlayerCannon>());
+    ASSERT_TRUE(RunUntil([&] { return flyer.hasFinished; }, 3));
+    RunFrames(2);
+    EXPECT_EQ(GameManager::state, outcome);
 }
 
 TEST_F(Race, OnceTheRoundIsDecidedNobodyIsEliminatedAndTheMenuGetsItsCameraBack) {

@@ -75,6 +75,8 @@ void RagdollHelper::BeginGetUp(const std::optional<std::string>& animTrigger) {
     state = RagdollState::blendToAnim;
     ragdollingEndTime = Time::Now();
     for (BodyPart& part : bodyParts) part.storedRotation = part.transform->LocalRotation();
+    // The skeleton's holder is no bone: it comes back to the model's own bearing, whatever a tumble did to it.
+    if (!bodyParts.empty()) bodyParts.front().storedRotation = Owner().LocalRotation();
     ragdolledFeetPosition = (leftToes->Position() + rightToes->Position()) / 2.0f;
     ragdolledHeadPosition = head->Position();
     ragdolledHipPosition = hips->Position();

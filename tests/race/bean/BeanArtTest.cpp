@@ -94,6 +94,21 @@ TEST_F(BeanArtTest, EveryDanceAndMenuClipStartsAndKeepsTheBeanOutOfTheFloor) {
     }
 }
 
+TEST_F(BeanArtTest, AnIdleBeanFidgetsNowAndThenAndBreaksOffToRun) {
+    Animator& animator = PlaceBean("bean_grindle").Get<Animator>();
+    std::set<std::string> fidgets;
+    for (int moment = 0; moment < 60 && fidgets.size() < 2; ++moment) {
+        RunSeconds(0.5f);
+        if (!animator.IsInState("Idle")) fidgets.insert(animator.StateName());
+    }
+    EXPECT_EQ(fidgets, (std::set<std::string>{"Stretch", "Wave"}));
+
+    ASSERT_TRUE(RunUntil([&] { return !animator.IsInState("Idle"); }, 6));
+    animator.SetFloat("Speed", 6);
+    RunFrames(2);
+    EXPECT_EQ(animator.StateName(), "Run");
+}
+
 TEST_F(BeanArtTest, TheHalvesAreThoseOfTheBeanInItsCostumeAndHoldJam) {
     SceneObject& art = PlaceBean("bean_mubb");
     art.Get<CharacterCostumes>().EquipCostume("costume_chef");

@@ -356,6 +356,26 @@ TEST_F(Race, TheStickFloatsAndASecondFingerDoesNotDisturbIt) {
     EXPECT_FALSE(input.IsTouching());
 }
 
+TEST_F(Race, TheCameraLeansAgainstTheSteerOnlyOnceTheRaceIsOn) {
+    StartAtHome();
+    const SceneObject& camera = GameCamera::instance->Owner();
+    const auto yaw = [&] { return DeltaAngle(0, ToEuler(camera.Rotation()).y); };
+    const auto lean = [&] { return camera.Position().x - Me().Owner().Position().x; };
+
+    Play("tap Play\nuntil state Countdown\ntouch down 0.3 0.7\ntouch move 1 0.7");
+    Me().targetDirection.x = Me().lockedForwardsMaxHorizontalMovement;  // As a last round's steer may have left it.
+    Play("wait 1");
+    ASSERT_EQ(GameManager::state, Countdown);
+    EXPECT_NEAR(yaw(), 0, 0.01f);
+    EXPECT_NEAR(lean(), 0, 0.01f);
+
+    Play("until state Gameplay\nwait 2");
+    const float steer = Me().targetDirection.x / Me().lockedForwardsMaxHorizontalMovement;
+    EXPECT_GT(steer, 0.5f);
+    EXPECT_NEAR(yaw(), steer * GameCamera::instance->maxCameraYaw, 0.1f);
+    EXPECT_NEAR(lean(), -steer * GameCamera::instance->maxCameraXOffset, 0.05f);
+}
+
 TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {
     LaunchWith();
     std::string heard;

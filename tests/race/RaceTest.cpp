@@ -19,6 +19,7 @@
 #include "race/stages/FinishLine.h"
 #include "race/stages/LevelManager.h"
 #include "support/Game.h"
+#include "ui/screens/Bean3DUI.h"
 
 namespace {
 
@@ -374,6 +375,28 @@ TEST_F(Race, TheCameraLeansAgainstTheSteerOnlyOnceTheRaceIsOn) {
     EXPECT_GT(steer, 0.5f);
     EXPECT_NEAR(yaw(), steer * GameCamera::instance->maxCameraYaw, 0.1f);
     EXPECT_NEAR(lean(), -steer * GameCamera::instance->maxCameraXOffset, 0.05f);
+}
+
+TEST_F(Race, TheCameraCutsToTheMenuFromARaceAndGlidesBetweenMenus) {
+    StartRacing();
+    const SceneObject& camera = GameCamera::instance->Owner();
+    const Bean3DUI& preview = *Bean3DUI::instance;
+    const auto awayFrom = [&](const SceneObject& locator) {
+        return glm::distance(camera.Position(), locator.Position());
+    };
+    RunFrames(10);
+    ASSERT_GT(awayFrom(*preview.cameraLocator), 1);
+
+    GameManager::ReturnToMenu(false);
+    EXPECT_LT(awayFrom(*preview.cameraLocator), 1e-3f);
+
+    const float start = awayFrom(*preview.cameraCosmeticLocator);
+    ASSERT_GT(start, 0.1f);
+    GameCamera::instance->OnCosmeticsOpened();
+    RunFrames(1);
+    EXPECT_GT(awayFrom(*preview.cameraCosmeticLocator), start / 2);
+    RunFrames(120);
+    EXPECT_LT(awayFrom(*preview.cameraCosmeticLocator), 0.01f);
 }
 
 TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {

@@ -10,6 +10,7 @@
 #include "player/Invariants.h"
 #include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
+#include "race/camera/CameraShake.h"
 #include "race/camera/GameCamera.h"
 #include "race/input/InputManager.h"
 #include "race/racers/Bot.h"
@@ -397,6 +398,26 @@ TEST_F(Race, TheCameraCutsToTheMenuFromARaceAndGlidesBetweenMenus) {
     EXPECT_GT(awayFrom(*preview.cameraCosmeticLocator), start / 2);
     RunFrames(120);
     EXPECT_LT(awayFrom(*preview.cameraCosmeticLocator), 0.01f);
+}
+
+TEST_F(Race, AShakeFromAPlaceFadesWithItsDistanceFromThePlayer) {
+    StartAtHome();
+    CameraShake& shaker = *CameraShake::instance;
+    const SceneObject& lens = *shaker.cameraTransform;
+    const auto strongest = [&](Vec3 offset) {
+        shaker.StartCameraShakeAtPosition(std::make_shared<CameraShakeEffect>(0.5f, 1, 40, 1, 20, 10),
+                                          Me().position + offset);
+        float most = 0;
+        for (int frame = 0; frame < 40; ++frame, RunFrames(1)) most = std::max(most, std::abs(lens.LocalPosition().x));
+        EXPECT_EQ(lens.LocalPosition(), Vec3(0)) << "Still shaking " << offset.x << " away";
+        return most;
+    };
+    const float near = strongest(Vec3(1, 0, 0)), halfway = strongest(Vec3(0, 0, std::sqrt(50.0f)));
+    EXPECT_GT(near, 0.5f);
+    EXPECT_LE(near, 0.99f);
+    EXPECT_LE(halfway, 0.5f);
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_EQ(strongest(Vec3(10.01f, 0, 0)), 0);
 }
 
 TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {

@@ -420,6 +420,22 @@ TEST_F(Race, AShakeFromAPlaceFadesWithItsDistanceFromThePlayer) {
     EXPECT_EQ(strongest(Vec3(10.01f, 0, 0)), 0);
 }
 
+TEST_F(Race, TheInputSpeedBuildsWhileTheFingerIsDownAndEbbsAsLongAfter) {
+    StartRacing();
+    const InputManager& input = *ManagersMaster::InputManager();
+    const float full = input.maxSpeedFromInput;
+    for (const auto [script, speed] : {std::pair("touch down 0.5 0.7", 0.0f),
+                                       {"wait", 0.5f},
+                                       {"wait", 1},
+                                       {"wait", 1},
+                                       {"touch up 0.5 0.7", 1},
+                                       {"wait", 0.5f},
+                                       {"wait", 0}}) {
+        Play(std::string(script) == "wait" ? fmt::format("wait {}", full / 2) : script);
+        EXPECT_NEAR(input.GetNormalizedInputSpeed(), speed, 0.05f) << "After " << script;
+    }
+}
+
 TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {
     LaunchWith();
     std::string heard;

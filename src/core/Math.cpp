@@ -62,6 +62,14 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
+Vec3 Slerp(Vec3 from, Vec3 to, float t) {
+    t = Clamp01(t);
+    const float fromLength = glm::length(from), toLength = glm::length(to);
+    if (fromLength == 0 || toLength == 0) return LerpUnclamped(from, to, t);
+    const Quat turn = Slerp(kNoRotation, FromToRotation(from, to), t);
+    return turn * (from / fromLength) * LerpUnclamped(fromLength, toLength, t);
+}
+
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

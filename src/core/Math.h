@@ -62,5 +62,7 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 /// Blends two rotations the short way round.
 Quat Slerp(Quat from, Quat to, float t);
+/// Along an arc about the origin: the direction turns and the length changes evenly.
+Vec3 Slerp(Vec3 from, Vec3 to, float t);
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

@@ -20,6 +20,16 @@ TEST(Math, RotationsAreLeftHandedAndApplyZThenXThenY) {
     EXPECT_FLOAT_EQ(LerpAngle(350, 10, 0.25f), 355);
 }
 
+TEST(Math, VectorsSlerpAlongAnArcAboutTheOrigin) {
+    const float half = std::sqrt(0.5f);
+    ExpectNear(Slerp(Vec3(2, 0, 0), Vec3(0, 0, 4), 0.5f), Vec3(half, 0, half) * 3.0f);
+    const Vec3 halfTurn = Slerp(Vec3(1, 0, 0), Vec3(-1, 0, 0), 0.5f);  // Either way round.
+    EXPECT_NEAR(halfTurn.x, 0, 1e-4f);
+    EXPECT_NEAR(glm::length(halfTurn), 1, 1e-4f);
+    ExpectNear(Slerp(Vec3(0), Vec3(0, 2, 0), 0.25f), Vec3(0, 0.5f, 0));
+    ExpectNear(Slerp(Vec3(1, 2, 3), Vec3(4, 5, 6), 2), Vec3(4, 5, 6));
+}
+
 TEST(Curves, FollowTheirTangentsAndTheirEnds) {
     Curve curve{{{1, 0, 0, 0}, {3, 8, 0, 0}}};
     EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 1.25f);

@@ -10,6 +10,7 @@
 #include "player/Invariants.h"
 #include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
+#include "race/camera/CameraShake.h"
 #include "race/camera/GameCamera.h"
 #include "race/input/InputManager.h"
 #include "race/racers/Bot.h"
@@ -20,6 +21,7 @@
 #include "race/stages/LevelManager.h"
 #include "race/stages/PlayerCannon.h"
 #include "support/Game.h"
+#include "ui/screens/Bean3DUI.h"
 
 namespace {
 
@@ -412,6 +414,84 @@ TEST_F(Race, TheStickFloatsAndASecondFingerDoesNotDisturbIt) {
 
     Play("touch up 1 0.7");
     EXPECT_FALSE(input.IsTouching());
+}
+
+TEST_F(Race, TheCameraLeansAgainstTheSteerOnlyOnceTheRaceIsOn) {
+    StartAtHome();
+    const SceneObject& camera = GameCamera::instance->Owner();
+    const auto yaw = [&] { return DeltaAngle(0, ToEuler(camera.Rotation()).y); };
+    const auto lean = [&] { return camera.Position().x - Me().Owner().Position().x; };
+
+    Play("tap Play\nuntil state Countdown\ntouch down 0.3 0.7\ntouch move 1 0.7");
+    Me().targetDirection.x = Me().lockedForwardsMaxHorizontalMovement;  // As a last round's steer may have left it.
+    Play("wait 1");
+    ASSERT_EQ(GameManager::state, Countdown);
+    EXPECT_NEAR(yaw(), 0, 0.01f);
+    EXPECT_NEAR(lean(), 0, 0.01f);
+
+    Play("until state Gameplay\nwait 2");
+    const float steer = Me().targetDirection.x / Me().lockedForwardsMaxHorizontalMovement;
+    EXPECT_GT(steer, 0.5f);
+    EXPECT_NEAR(yaw(), steer * GameCamera::instance->maxCameraYaw, 0.1f);
+    EXPECT_NEAR(lean(), -steer * GameCamera::instance->maxCameraXOffset, 0.05f);
+}
+
+TEST_F(Race, TheCameraCutsToTheMenuFromARaceAndGlidesBetweenMenus) {
+    StartRacing();
+    const SceneObject& camera = GameCamera::instance->Owner();
+    const Bean3DUI& preview = *Bean3DUI::instance;
+    const auto awayFrom = [&](const SceneObject& locator) {
+        return glm::distance(camera.Position(), locator.Position());
+    };
+    RunFrames(10);
+    ASSERT_GT(awayFrom(*preview.cameraLocator), 1);
+
+    GameManager::ReturnToMenu(false);
+    EXPECT_LT(awayFrom(*preview.cameraLocator), 1e-3f);
+
+    const float start = awayFrom(*preview.cameraCosmeticLocator);
+    ASSERT_GT(start, 0.1f);
+    GameCamera::instance->OnCosmeticsOpened();
+    RunFrames(1);
+    EXPECT_GT(awayFrom(*preview.cameraCosmeticLocator), start / 2);
+    RunFrames(120);
+    EXPECT_LT(awayFrom(*preview.cameraCosmeticLocator), 0.01f);
+}
+
+TEST_F(Race, AShakeFromAPlaceFadesWithItsDistanceFromThePlayer) {
+    StartAtHome();
+    CameraShake& shaker = *CameraShake::instance;
+    const SceneObject& lens = *shaker.cameraTransform;
+    const auto strongest = [&](Vec3 offset) {
+        shaker.StartCameraShakeAtPosition(std::make_shared<CameraShakeEffect>(0.5f, 1, 40, 1, 20, 10),
+                                          Me().position + offset);
+        float most = 0;
+        for (int frame = 0; frame < 40; ++frame, RunFrames(1)) most = std::max(most, std::abs(lens.LocalPosition().x));
+        EXPECT_EQ(lens.LocalPosition(), Vec3(0)) << "Still shaking " << offset.x << " away";
+        return most;
+    };
+    const float near = strongest(Vec3(1, 0, 0)), halfway = strongest(Vec3(0, 0, std::sqrt(50.0f)));
+    EXPECT_GT(near, 0.5f);
+    EXPECT_LE(near, 0.99f);
+    EXPECT_LE(halfway, 0.5f);
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_EQ(strongest(Vec3(10.01f, 0, 0)), 0);
+}
+
+TEST_F(Race, TheInputSpeedBuildsWhileTheFingerIsDownAndEbbsAsLongAfter) {
+    StartRacing();
+    const InputManager& input = *ManagersMaster::InputManager();
+    const float full = input.maxSpeedFromInput;
+    for (const auto [script, speed] : {std::pair("touch down 0.5 0.7", 0.0f),
+                                       {"wait", 0.5f},
+                                       {"wait", 1},
+                                       {"wait", 1},
+                                       {"touch up 0.5 0.7", 1},
+                                       {"wait", 0.5f},
+                                       {"wait", 0}}) {
+        Play(std::string(script) == "wait" ? fmt::format("wait {}", full / 2) : script);
+        EXPECT_NEAR(input.GetNormalizedInputSpeed(), speed, 0.05f) << "After " << script;
+    }
 }
 
 TEST_F(Race, OnlyTheNewestHandlerHearsAKey) {

@@ -37,11 +37,9 @@ void CameraShake::StartCameraShakeAtPosition(const AssetRef<CameraShakeEffect>& 
         1 - SquaredLength(point - ManagersMaster::Player->position) / (effect->shakeRadius * effect->shakeRadius);
     if (!(strength > 0)) return;
 
-    const auto faded = std::make_shared<CameraShakeEffect>(*effect);
-    faded->shakeAmountHorizontal *= strength;
-    faded->shakeAmountVertical *= strength;
-    faded->shakeRadius = 0;
-    StartCameraShake(faded);
+    StartCameraShake(std::make_shared<CameraShakeEffect>(
+        effect->duration, effect->shakeAmountHorizontal * strength, effect->speedHorizontal,
+        effect->shakeAmountVertical * strength, effect->speedVertical, 0));
 }
 
 void CameraShake::LateTick() {

@@ -14,6 +14,12 @@ public:
     float speedVertical = 20;
     float shakeRadius = 10;  ///< How far from the player a shake at a position is still felt.
 
+    CameraShakeEffect() = default;
+    CameraShakeEffect(float duration, float amountHorizontal, float speedHorizontal, float amountVertical,
+                      float speedVertical, float radius)
+        : duration(duration), shakeAmountHorizontal(amountHorizontal), speedHorizontal(speedHorizontal),
+          shakeAmountVertical(amountVertical), speedVertical(speedVertical), shakeRadius(radius) {}
+
     static void Describe(Fields<CameraShakeEffect>& fields);
 };
 

@@ -86,7 +86,10 @@ void GameCamera::LateTick() {
 
 void GameCamera::FollowRace() {
     const Player& player = *ManagersMaster::Player;
-    Zoom(IsOnTheMove(player) ? movingFOV : gameFOV);
+    if (IsOnTheMove(player))
+        Widen();
+    else
+        Narrow();
 
     const bool isWaiting = GameManager::state == GameManager::State::Countdown;
     const float steer = isWaiting ? 0 : player.targetDirection.x / player.lockedForwardsMaxHorizontalMovement;
@@ -98,7 +101,7 @@ void GameCamera::FollowRace() {
 }
 
 void GameCamera::FollowFinish() {
-    Zoom(gameFOV);
+    Narrow();
     FollowPlayer();
     const float elapsed = Time::Now() - stateStartTime;
     Owner().SetRotation(
@@ -108,19 +111,26 @@ void GameCamera::FollowFinish() {
 // It follows the bean as drawn, between two physics steps; following the steps themselves would judder.
 void GameCamera::FollowPlayer() {
     const Player& player = *ManagersMaster::Player;
-    const Vec3 point =
-        player.ragdollHelper->ragdolled() ? player.ragdollHelper->GetAverageRootPosition() : player.Owner().Position();
+    const bool isDown = player.state == Character::State::Stunned || player.state == Character::State::ExitingStunned ||
+                        player.ragdollHelper->ragdolled();
+    const Vec3 point = isDown ? player.ragdollHelper->GetAverageRootPosition() : player.Owner().Position();
     Owner().SetPosition(
         Helpers::ExponentialDecayLerp(Owner().Position(), point + playerOffset, Time::Delta(), positionSmoothing));
 }
 
-void GameCamera::Zoom(float fieldOfView) {
-    camera->fieldOfView = MoveTowards(camera->fieldOfView, fieldOfView, fovChangeRate * Time::Delta());
+void GameCamera::Widen() {
+    if (camera->fieldOfView < movingFOV)
+        camera->fieldOfView = std::min(camera->fieldOfView + fovChangeRate * Time::Delta(), movingFOV);
+}
+
+void GameCamera::Narrow() {
+    if (camera->fieldOfView > gameFOV)
+        camera->fieldOfView = std::max(camera->fieldOfView - fovChangeRate * Time::Delta(), gameFOV);
 }
 
 // By rotations, not by Euler angles, which would swing the long way round wherever one passes zero.
 void GameCamera::GlideTo(const SceneObject& locator) {
-    Zoom(gameFOV);
-    Owner().SetPose(Lerp(Owner().Position(), locator.Position(), positionMenuSmoothing * Time::Delta()),
+    Narrow();
+    Owner().SetPose(Slerp(Owner().Position(), locator.Position(), positionMenuSmoothing * Time::Delta()),
                     Slerp(Owner().Rotation(), locator.Rotation(), rotationMenuSmoothing * Time::Delta()));
 }

@@ -58,7 +58,8 @@ private:
     void FollowRace();
     void FollowFinish();
     void FollowPlayer();
-    void Zoom(float fieldOfView);
+    void Widen();
+    void Narrow();
     void GlideTo(const SceneObject& locator);
 
     Vec3 playerOffset{0};

@@ -56,10 +56,10 @@ void PinchZoom::FollowOneFinger(std::span<const Vec2> fingers) {
         avePanVel = panVels.Mean();
         touchStateOneFinger = TouchStates::RecentlyUp;
     } else if (fingers.size() == 1) {
-        if (oldTouchPosition) Pan(*oldTouchPosition - fingers[0]);
-        oldTouchPosition = fingers[0];
+        if (oldTouchPositions[0]) Pan(*oldTouchPositions[0] - fingers[0]);
+        oldTouchPositions[0] = fingers[0];
     } else {
-        oldTouchPosition.reset();  // Either finger may be the one that stays.
+        oldTouchPositions[0].reset();  // Either finger may be the one that stays.
     }
 }
 
@@ -71,6 +71,8 @@ void PinchZoom::FollowTwoFingers(std::span<const Vec2> fingers) {
             Pinch(midpoint, distance);
         else
             Reset();
+        oldTouchPositions = {fingers[0], fingers[1]};
+        oldTouchVector = fingers[1] - fingers[0];
         oldTouchMidPos = midpoint;
         oldTouchDistance = distance;
     } else if (touchStateTwoFingers == TouchStates::Down) {
@@ -142,12 +144,13 @@ void PinchZoom::Reset() {
 }
 
 void PinchZoom::ResetPan() {
-    oldTouchPosition.reset();
+    oldTouchPositions = {};
     panVels = {};
     avePanVel = Vec3(0);
 }
 
 void PinchZoom::ResetZoom() {
+    oldTouchPositions = {};
     zoomVels = {};
     aveZoomVel = 0;
 }

@@ -88,7 +88,8 @@ private:
     CameraLimits panLimits;
     TouchStates touchStateOneFinger = TouchStates::None;
     TouchStates touchStateTwoFingers = TouchStates::None;
-    std::optional<Vec2> oldTouchPosition;  ///< Of a lone finger.
+    std::array<std::optional<Vec2>, 2> oldTouchPositions;  ///< A lone finger is the first.
+    Vec2 oldTouchVector{0};
     Vec2 oldTouchMidPos{0};
     float oldTouchDistance = 0;
     RecentSteps<Vec3> panVels;

@@ -39,7 +39,8 @@ SceneObject* FXMaster::EmitFX(FXTypes type, Vec3 position, std::span<const Color
     const auto index = fxDict.find(type);
     if (index == fxDict.end()) return nullptr;
     FXPool& pool = ManagersMaster::FXMaster()->pools[index->second];
-    pool.currentIndex = (pool.currentIndex + 1) % pool.poolSize;
+    if (pool.objects.empty()) return nullptr;  // A pool sized 0 in the editor.
+    pool.currentIndex = (pool.currentIndex + 1) % std::ssize(pool.objects);
     const FXPoolObject& effect = pool.objects[pool.currentIndex];
     SceneObject& object = *effect.gameObj;
 

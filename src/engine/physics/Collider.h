@@ -54,6 +54,7 @@ private:
     Placement placement_;
     Vec3 shapeScale_{0};
     uint32_t placedVersion_ = 0;
+    int64_t arrival_ = 0;  ///< Among the live colliders, the later it came alive, the greater.
 
     Ref<Rigidbody> body_;
     uint32_t bodyVersion_ = 0;  ///< Of the pose for which the body was looked up: a new parent changes it too.

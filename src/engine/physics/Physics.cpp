@@ -13,11 +13,18 @@ struct Probe {
     LayerMask mask;
     Zones zones;
 
+    /// Looks only at the layers asked for, which are few for most questions, and in the order in which a look at every
+    /// collider would meet them, so that ties come out alike.
     template <class Visit> void ForEachWithin(const Bounds& bounds, Visit&& visit) const {
-        for (Collider* collider : PhysicsWorld::Colliders())
-            if (mask.Contains(collider->Owner().Layer()) && (zones == Zones::Include || !collider->isZone) &&
-                collider->Placed().bounds.Overlaps(bounds))
-                visit(*collider, collider->Placed());
+        [[clang::no_destroy]] static std::vector<Collider*> within;
+        within.clear();
+        for (int layer = 0; layer < PhysicsWorld::kLayers; ++layer)
+            if (mask.Contains(layer))
+                for (Collider* collider : PhysicsWorld::CollidersOn(layer))
+                    if ((zones == Zones::Include || !collider->isZone) && collider->Placed().bounds.Overlaps(bounds))
+                        within.push_back(collider);
+        std::ranges::sort(within, PhysicsWorld::CameAliveBefore);
+        for (Collider* collider : within) visit(*collider, collider->Placed());
     }
 };
 

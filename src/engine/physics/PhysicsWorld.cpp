@@ -10,6 +10,10 @@ constexpr float kZoneSampleSpacing = 0.1f;  // Metres.
 constexpr int kMostZoneSamples = 6;
 
 [[clang::no_destroy]] std::vector<Collider*> colliders;
+// The same by layer, filed again before a question once a collider has come or gone or an object has changed layer.
+[[clang::no_destroy]] std::array<std::vector<Collider*>, PhysicsWorld::kLayers> byLayer;
+std::optional<uint32_t> filedAtLayersVersion;
+int64_t arrivals = 0;
 [[clang::no_destroy]] std::vector<Rigidbody*> bodies;
 [[clang::no_destroy]] std::vector<Joint*> joints;
 TouchReporter zones(TouchReporter::Kind::Zones), contacts(TouchReporter::Kind::Contacts);
@@ -68,26 +72,48 @@ std::vector<Rigidbody*> PhysicsWorld::DynamicBodies() {
 }
 
 // Bullet's own triggers miss kinematic bodies, so zones have a pass of their own. Along the course, each collider
-// needs to look only at those that begin before it ends, and a pair of solids not at all.
+// needs to look only at those that begin before it ends, and a pair of solids, or of two pieces of scenery, not at all:
+// a zone looks at everything after it, and a solid only at the zones after it.
 std::vector<ColliderTouch> PhysicsWorld::FindZoneTouches() {
-    std::vector<Collider*> placed;
-    std::ranges::copy_if(colliders, std::back_inserter(placed),
-                         [](const Collider* each) { return each->stepBounds_.min.z <= each->stepBounds_.max.z; });
-    std::ranges::sort(placed, {}, [](const Collider* each) { return each->stepBounds_.min.z; });
+    struct Candidate {
+        Bounds bounds;
+        Collider* collider;
+        bool isZone;
+        bool hasBody;
+    };
+    [[clang::no_destroy]] static std::vector<Candidate> placed;
+    [[clang::no_destroy]] static std::vector<size_t> zonesAt;
+    placed.clear();
+    for (Collider* each : colliders)
+        if (each->stepBounds_.min.z <= each->stepBounds_.max.z)
+            placed.push_back({each->stepBounds_, each, each->isZone, static_cast<bool>(each->body_)});
+    std::ranges::sort(placed, {}, [](const Candidate& each) { return each.bounds.min.z; });
+    zonesAt.clear();
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].isZone) zonesAt.push_back(i);
 
     std::vector<ColliderTouch> touches;
     const auto meet = [&](Collider& zone, Collider& other) {
-        if (zone.isZone && (zone.body_ || other.body_) && zone.filter_.Allows(other.filter_) &&
-            MetDuringStep(zone, other))
+        if (zone.isZone && zone.filter_.Allows(other.filter_) && MetDuringStep(zone, other))
             touches.push_back({&zone, &other});
     };
-    for (auto first = placed.begin(); first != placed.end(); ++first)
-        for (auto second = first + 1;
-             second != placed.end() && (*second)->stepBounds_.min.z <= (*first)->stepBounds_.max.z; ++second)
-            if (((*first)->isZone || (*second)->isZone) && (*first)->stepBounds_.Overlaps((*second)->stepBounds_)) {
-                meet(**first, **second);
-                meet(**second, **first);
-            }
+    const auto pair = [&](const Candidate& first, const Candidate& second) {
+        if ((first.hasBody || second.hasBody) && first.bounds.Overlaps(second.bounds)) {
+            meet(*first.collider, *second.collider);
+            meet(*second.collider, *first.collider);
+        }
+    };
+    auto nextZone = zonesAt.begin();
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Candidate& first = placed[i];
+        const auto begun = [&](size_t j) { return placed[j].bounds.min.z <= first.bounds.max.z; };
+        if (first.isZone) {
+            ++nextZone;
+            for (size_t j = i + 1; j < placed.size() && begun(j); ++j) pair(first, placed[j]);
+        } else {
+            for (auto zone = nextZone; zone != zonesAt.end() && begun(*zone); ++zone) pair(first, placed[*zone]);
+        }
+    }
     return touches;
 }
 
@@ -110,7 +136,11 @@ void PhysicsWorld::DestroyBrokenJoints() {
         if (joint->simulated_ && joint->simulated_->IsBroken()) joint->DestroyNow();
 }
 
-void PhysicsWorld::Add(Collider& collider) { colliders.push_back(&collider); }
+void PhysicsWorld::Add(Collider& collider) {
+    collider.arrival_ = ++arrivals;
+    colliders.push_back(&collider);
+    filedAtLayersVersion.reset();
+}
 void PhysicsWorld::Add(Joint& joint) { joints.push_back(&joint); }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -118,8 +148,24 @@ void PhysicsWorld::Add(Rigidbody& body) {
     for (const Ref<Collider> collider : body.Owner().FindAllInChildren<Collider>()) collider->bodyVersion_ = 0;
 }
 
-void PhysicsWorld::Remove(Collider& collider) { std::erase(colliders, &collider); }
+void PhysicsWorld::Remove(Collider& collider) {
+    std::erase(colliders, &collider);
+    filedAtLayersVersion.reset();
+}
 void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies, &body); }
 void PhysicsWorld::Remove(Joint& joint) { std::erase(joints, &joint); }
 
 std::span<Collider* const> PhysicsWorld::Colliders() { return colliders; }
+
+std::span<Collider* const> PhysicsWorld::CollidersOn(int layer) {
+    if (filedAtLayersVersion != SceneObject::LayersVersion()) {
+        for (std::vector<Collider*>& filed : byLayer) filed.clear();
+        for (Collider* collider : colliders) byLayer[collider->Owner().Layer()].push_back(collider);
+        filedAtLayersVersion = SceneObject::LayersVersion();
+    }
+    return byLayer[layer];
+}
+
+bool PhysicsWorld::CameAliveBefore(const Collider* first, const Collider* second) {
+    return first->arrival_ < second->arrival_;
+}

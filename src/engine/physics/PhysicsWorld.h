@@ -28,6 +28,11 @@ public:
     static void Remove(Joint& joint);
 
     static std::span<Collider* const> Colliders();
+    static constexpr int kLayers = 32;
+    /// The live colliders on one layer, in the order in which they came alive.
+    static std::span<Collider* const> CollidersOn(int layer);
+    /// The order in which questions look at colliders, so that their answers never hang on the layers asked for.
+    static bool CameAliveBefore(const Collider* first, const Collider* second);
 
 private:
     /// Parents first, since moving an object moves its children.

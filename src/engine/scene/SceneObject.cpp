@@ -6,6 +6,8 @@
 
 namespace {
 
+uint32_t layersVersion = 0;
+
 /// Breadth first.
 SceneObject* NearestDescendant(const SceneObject& from, std::string_view name) {
     std::vector<SceneObject*> queue(from.Children().begin(), from.Children().end());
@@ -35,6 +37,12 @@ SceneObject& SceneObject::Make(std::string name, SceneObject* parent) {
     object.Enter(parent);
     return object;
 }
+
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(layer_, layer) != layer) ++layersVersion;
+}
+
+uint32_t SceneObject::LayersVersion() { return layersVersion; }
 
 SceneObject& SceneObject::MakeDormant(SceneObject* parent) {
     auto* object = new SceneObject;

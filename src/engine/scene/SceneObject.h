@@ -22,7 +22,9 @@ public:
 
     int Layer() const { return layer_; }
     /// 0..31. Physics and cameras pick objects by masks of these.
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
+    /// Changes whenever the layer of any object has, so that a watcher need not look at every object.
+    static uint32_t LayersVersion();
 
     bool IsActiveSelf() const { return activeSelf_; }
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }

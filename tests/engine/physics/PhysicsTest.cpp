@@ -314,6 +314,82 @@ TEST_F(PhysicsTest, QueriesFindWhatTheirMaskAsksForWhereItStandsNow) {
     EXPECT_LT(glm::distance(post.Get<Collider>().ClosestPoint({4, 1, 5}), Vec3(0.5f, 1, 5)), 0.02f);
 }
 
+// Placed out of their order along the line, on layers of their own, with a zone among them.
+TEST_F(PhysicsTest, CastsMeetEverythingBehindTheNearestOnlyOnTheLayersAsked) {
+    const int wall = Place("{name: Far, layer: Wall, at: [0, 0, 9], BoxCollider: {}}").Layer();
+    const int ground = Place("{name: Near, layer: Ground, at: [0, 0, 3], BoxCollider: {}}").Layer();
+    Place("{name: Gate, at: [0, 0, 6], BoxCollider: {isZone: true}}");
+    Place("{name: Middle, layer: Player, at: [0, 0, 7.5], SphereCollider: {}}");
+    const auto names = [](const auto& found) {
+        std::vector<std::string> named;
+        for (const auto& each : found) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(each)>, RayHit>)
+                named.push_back(each.collider->Owner().name);
+            else
+                named.push_back(each->Owner().name);
+        }
+        return named;
+    };
+
+    const std::tuple<LayerMask, Physics::Zones, std::vector<std::string>> cases[] = {
+        {{}, Physics::Zones::Ignore, {"Near", "Middle", "Far"}},
+        {{}, Physics::Zones::Include, {"Near", "Gate", "Middle", "Far"}},
+        {~LayerMask::Only(ground).bits, Physics::Zones::Ignore, {"Middle", "Far"}},
+        {LayerMask::Only(wall), Physics::Zones::Include, {"Far"}},
+    };
+    for (const auto& [mask, zones, hits] : cases) {
+        SCOPED_TRACE(fmt::format("mask {:x}", mask.bits));
+        EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, kForward * 2.0f, 20, mask, zones)), hits);
+        EXPECT_EQ(Physics::Raycast({0, 0, 0}, kForward, 20, mask, zones).value().collider->Owner().name, hits.front());
+    }
+    const auto near = Physics::RaycastAll({0, 0, 0}, kForward, 20).front();
+    EXPECT_NEAR(near.distance, 2.5f, 0.01f);
+    EXPECT_LT(near.normal.z, -0.99f);
+    EXPECT_NEAR(Physics::SphereCast({0, 0, 0}, 0.3f, kForward, 20, LayerMask::Only(wall)).value().distance, 8.2f,
+                0.01f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, kForward, 2.4f));
+
+    // Overlaps come in the order in which the colliders came alive, whatever their layers.
+    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 6}, 5)), ElementsAre("Far", "Near", "Middle"));
+    EXPECT_THAT(names(Physics::OverlapSphere({0, 0, 6}, 5, {}, Physics::Zones::Include)),
+                ElementsAre("Far", "Near", "Gate", "Middle"));
+    EXPECT_THAT(names(Physics::OverlapCapsule({0, -3, 8}, {0, 3, 8}, 1, ~LayerMask::Only(ground).bits)),
+                ElementsAre("Far", "Middle"));
+}
+
+// The game moves colliders, changes their layers and switches them between frames, and asks about them at once.
+TEST_F(PhysicsTest, QueriesSeeAColliderMovedRelayeredOrSwitchedAtOnce) {
+    SceneObject& holder = Place("{children: [{name: Block, layer: Wall, at: [0, 0, 5], BoxCollider: {}}]}");
+    SceneObject& block = *holder.FindChild("Block");
+    const int wall = block.Layer(), ground = Place("{layer: Ground}").Layer();
+    const auto ahead = [](int layer) {
+        const auto hit = Physics::Raycast({0, 0, 0}, kForward, 20, LayerMask::Only(layer));
+        return hit ? hit->distance : -1;
+    };
+
+    const std::tuple<const char*, std::function<void()>, float, float> steps[] = {
+        {"as placed", [] {}, 4.5f, -1},
+        {"its parent moves", [&] { holder.SetPosition({0, 0, 3}); }, 7.5f, -1},
+        {"it changes layer", [&] { block.SetLayer(ground); }, -1, 7.5f},
+        {"it is switched off", [&] { block.Get<Collider>().SetEnabled(false); }, -1, -1},
+        {"it moves while off and comes back",
+         [&] {
+             block.SetLocalPosition({0, 0, 1});
+             block.Get<Collider>().SetEnabled(true);
+         },
+         -1, 3.5f},
+        {"another comes alive nearer", [&] { Place("{layer: Ground, at: [0, 0, 2], BoxCollider: {}}"); }, -1, 1.5f},
+        {"the first goes back to its layer", [&] { block.SetLayer(wall); }, 3.5f, 1.5f},
+        {"its object is deactivated", [&] { holder.SetActive(false); }, -1, 1.5f},
+    };
+    for (const auto& [what, change, toWall, toGround] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_NEAR(ahead(wall), toWall, 0.01f);
+        EXPECT_NEAR(ahead(ground), toGround, 0.01f);
+    }
+}
+
 // More radii than casts keep spheres for, asked back and forth: each meets the post where a sphere of its own would.
 TEST_F(PhysicsTest, EverySphereCastMeetsWhereItsOwnRadiusReaches) {
     const SceneObject& post =

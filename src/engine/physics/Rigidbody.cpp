@@ -107,6 +107,7 @@ void Rigidbody::AdoptOutsideMove() {
 }
 
 void Rigidbody::PrepareStep(float progress) {
+    const float levelSpeedLimit = std::exchange(levelSpeedLimit_, kNoLimit);
     if (kinematic_) return track_.BeginStep(Pose::Of(Owner()), progress);
 
     AdoptOutsideMove();
@@ -121,16 +122,18 @@ void Rigidbody::PrepareStep(float progress) {
         if (stirred) simulated_->Wake();
         if (simulated_->IsAsleep()) return;
     }
-    Accelerate();
+    Accelerate(levelSpeedLimit);
     simulated_->SetFreedom(Freedom(constraints, Freeze::PositionX), Freedom(constraints, Freeze::RotationX));
     simulated_->Set(pose_, motion_);
 }
 
-void Rigidbody::Accelerate() {
+void Rigidbody::Accelerate(float levelSpeedLimit) {
     const float step = Time::kFixedDelta;
     acceleration_ += pull_;
     motion_.linear += std::exchange(acceleration_, Vec3(0)) * step;
     motion_.linear *= glm::exp(-drag * step) * Freedom(constraints, Freeze::PositionX);
+    const Vec2 level = ClampLength(Vec2(motion_.linear.x, motion_.linear.z), levelSpeedLimit);
+    motion_.linear = {level.x, motion_.linear.y, level.y};
     motion_.angular *= std::exp(-angularDrag * step) * Freedom(constraints, Freeze::RotationX);
     motion_.angular = ClampLength(motion_.angular, kFastestSpin);
 }

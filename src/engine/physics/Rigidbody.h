@@ -32,6 +32,8 @@ template <> inline constexpr bool kIsFlags<Freeze> = true;
 /// there, and pushes what is in its way with the speed of the move.
 class Rigidbody final : public Component {
 public:
+    static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
     float mass = 1;             ///< Kilograms.
     float inertiaScale = 1;     ///< Above 1, it is harder to spin than its shape suggests.
     Vec3 drag{0};               ///< The rate, per second, at which it loses velocity along each world axis.
@@ -63,6 +65,9 @@ public:
     /// Pushes away from `center`, fading to nothing at `radius` (never, for 0). `lift` aims the push as if the centre
     /// lay that much lower.
     void AddExplosionForce(float force, Vec3 center, float radius, float lift = 0, ForceMode mode = ForceMode::Force);
+    /// Its speed across the level (x and z) comes out of the next step no higher than this, whatever the forces and
+    /// drag of that step did; its speed up or down is kept.
+    void LimitLevelSpeed(float speed) { levelSpeedLimit_ = speed; }
 
     void OnActivated() override;
     void OnDeactivated() override;
@@ -76,7 +81,7 @@ private:
     const Rigidbody& Outermost() const;
     void AdoptOutsideMove();
     void PrepareStep(float progress);
-    void Accelerate();
+    void Accelerate(float levelSpeedLimit);
     CollisionFilter FilterOfColliders() const;
     bool IsMadeOfItsColliders() const;
     SimulatedBody::Recipe MakeRecipe() const;
@@ -86,9 +91,10 @@ private:
     bool kinematic_ = false;
     Motion motion_;
     Vec3 acceleration_{0};
-    Vec3 pull_{0};                  ///< Gravity's, in the last step.
-    Freeze heldBy_ = Freeze::None;  ///< The constraints of the last step.
-    bool stirred_ = false;          ///< The game has moved or pushed it since the last step.
+    Vec3 pull_{0};                      ///< Gravity's, in the last step.
+    float levelSpeedLimit_ = kNoLimit;  ///< For the next step only.
+    Freeze heldBy_ = Freeze::None;      ///< The constraints of the last step.
+    bool stirred_ = false;              ///< The game has moved or pushed it since the last step.
     MotionTrack track_;
     Pose pose_, previousPose_;
     Pose shownPose_;                    ///< Where we last left the object; if it is elsewhere, the game has moved it.

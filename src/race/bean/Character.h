@@ -279,7 +279,6 @@ private:
     void EaseSpeedPadMultiplier();
     float SpeedBonus(bool grounded) const;
     void TurnTowardCamera();
-    void CapSpeed(float cap);
     void DieIfBelowCourse(float height);
 
     bool HandleWallCollisionEnter(const Collision& collision);

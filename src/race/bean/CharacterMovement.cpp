@@ -73,7 +73,8 @@ void Character::Run() {
     else if (SquaredLength(stride) > 0.01f)
         Owner().SetRotation(LookRotation(stride));
 
-    if (!isOnConveyor) CapSpeed(maxSpeed * bonus);
+    // The cap holds for the speed this step's push gives, not for the speed it started with.
+    if (!isOnConveyor) rigidbody->LimitLevelSpeed(maxSpeed * bonus);
     if (shoveState == ShoveState::NotShoving) LookForShove();
     DieIfBelowCourse(position.y);
 }
@@ -136,12 +137,6 @@ float Character::SpeedBonus(bool grounded) const {
 
 void Character::TurnTowardCamera() {
     Owner().SetRotation(Slerp(Owner().Rotation(), NBUtils::Consts::backwardsRot, kTurnToCameraShare));
-}
-
-void Character::CapSpeed(float cap) {
-    const Vec3 velocity = rigidbody->Velocity();
-    const Vec2 level = ClampLength(Vec2(velocity.x, velocity.z), cap);
-    rigidbody->SetVelocity({level.x, velocity.y, level.y});
 }
 
 void Character::DieIfBelowCourse(float height) {

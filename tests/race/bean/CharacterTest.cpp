@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collision.h"
+#include "progression/training/UpgradeTypes.h"
 #include "race/bean/CharacterArt.h"
 #include "race/bean/CharacterCostumes.h"
 #include "race/bean/InterpolatedTransform.h"
@@ -67,6 +68,22 @@ TEST_P(BeanAtRate, AnswersAtOnceGlidesOverSeamsAndStops) {
     bean.steering = {0, 0};
     RunSeconds(0.5f);
     EXPECT_LT(Speed(bean), 0.5f);
+}
+
+// A bot far behind pushes several times as hard as the player, but reaches only the same top speed.
+TEST_F(ArenaTest, NoPushCarriesABeanPastItsTopSpeed) {
+    Puppet& steady = AddBean({-3, 0, 0}, kAhead);
+    Puppet& hurried = AddBean({3, 0, 0}, kAhead);
+    hurried.rubberBandSpeedMultiplier = 3.5f;
+    float fastestSteady = 0, fastestHurried = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        fastestSteady = std::max(fastestSteady, Speed(steady));
+        fastestHurried = std::max(fastestHurried, Speed(hurried));
+    }
+    const float cap = steady.maxSpeed * steady.GetUpgradeMultiplier(UpgradeTypes::Speed);
+    EXPECT_THAT(fastestSteady, AllOf(Gt(cap * 0.99f), Lt(cap * 1.001f)));
+    EXPECT_THAT(fastestHurried, AllOf(Gt(cap * 0.99f), Lt(cap * 1.001f)));
 }
 
 TEST_P(BeanAtRate, TumblesInOnePieceAndGetsUpWithoutAPop) {

@@ -1,5 +1,9 @@
 #include "engine/resources/Template.h"
+#include "foundation/ManagersMaster.h"
 #include "player/Courses.h"
+#include "race/obstacles/PhysicsAnim.h"
+#include "race/stages/Level.h"
+#include "race/stages/LevelManager.h"
 #include "support/Game.h"
 #include "ui/screens/Bean3DUI.h"
 
@@ -55,6 +59,32 @@ TEST_F(StageOrderTest, EachObstacleFirstComesInTheRaceThatTheMenuAnnounces) {
             courses, [&](const Course& course) { return Holds(*Resources::Load<Template>(course.stage), obstacle); });
         ASSERT_NE(first, courses.end()) << obstacle << " is in no stage";
         EXPECT_EQ(first->race, unlockLevel) << obstacle << " first comes in " << first->stage;
+    }
+}
+
+/// Where the path crosses the line at this z.
+float XAt(const AIPath& path, float z) {
+    const auto beyond = std::ranges::find_if(path.path, [&](Vec2 point) { return point.y >= z; });
+    if (beyond == path.path.begin() || beyond == path.path.end()) return path.path.front().x;
+    const Vec2 from = *(beyond - 1), to = *beyond;
+    return glm::mix(from.x, to.x, (z - from.y) / (to.y - from.y));
+}
+
+using NarrowLaneTest = GameTest;
+
+// A bot that lags far ahead of the player is slow and careless, and on a lane this narrow a hammer knocks it over
+// the kerb, back to the start, again and again.
+TEST_F(NarrowLaneTest, EveryBotPassesEachHammerOnTheKerbAcrossFromIt) {
+    constexpr float kClearance = 0.95f + 0.4f;  // The hammer's head and a bean, side by side.
+    StartAtHome();
+    StartRoundOn(playtest, {"Stages/AnvilAlley", 0});
+    const Level& stage = *ManagersMaster::LevelManager()->spawnedLevel;
+    const std::vector<Ref<PhysicsAnim>> hammers = stage.Owner().FindAllInChildren<PhysicsAnim>();
+    ASSERT_EQ(hammers.size(), 5u);
+    for (const Ref<PhysicsAnim> hammer : hammers) {
+        const Vec3 head = hammer->Owner().FindChild("Mark")->Position();
+        for (size_t i = 0; i < stage.paths.size(); ++i)
+            EXPECT_GT(std::abs(XAt(stage.paths[i], head.z) - head.x), kClearance) << "Path " << i << " at z " << head.z;
     }
 }
 

@@ -156,6 +156,7 @@ void Character::ClearMishaps() {
     currentSpeedPadMultiplier = 1;
     currentSpeedPad = nullptr;
     isOnConveyor = false;  // A belt that goes with its stage never sees the bean leave.
+    beltSpeed = 0;
     shoveState = ShoveState::NotShoving;
     forceBuildup = timeMoving = 0;
     ragdollCooldownEndTime = ragdollEndTime = fallStartTime = -1;

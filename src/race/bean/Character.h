@@ -144,6 +144,7 @@ public:
     float lastSpeedPadDeaccelerationRate = 0;
     float rubberBandSpeedMultiplier = 1;
     bool isOnConveyor = false;
+    float beltSpeed = 0;  ///< Of the belt it is on, which its top speed gains.
     int yConstraintTriggersEntered = 0;
     bool atLeastOneFrameOnGround = false;
     bool falling = false;
@@ -208,7 +209,7 @@ public:
     void SetShouldHaveYConstraint(bool frozen);
     /// None ends the boost.
     void ToggleSpeedPad(Ref<SpeedPad> pad);
-    void ToggleConveyorPad(bool onConveyor);
+    void ToggleConveyorPad(bool onConveyor, float speed = 0);
     static void TogglePhysicsBasedMovement(bool physicsBased);
 
     // CharacterContacts.cpp

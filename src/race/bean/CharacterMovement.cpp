@@ -73,8 +73,9 @@ void Character::Run() {
     else if (SquaredLength(stride) > 0.01f)
         Owner().SetRotation(LookRotation(stride));
 
-    // The cap holds for the speed this step's push gives, not for the speed it started with.
-    if (!isOnConveyor) rigidbody->LimitLevelSpeed(maxSpeed * bonus);
+    // The cap holds for the speed this step's push gives, not for the speed it started with. A belt carries the bean
+    // past it by the belt's own speed, and no more, however hard the bean pushes on it.
+    rigidbody->LimitLevelSpeed(maxSpeed * bonus + beltSpeed);
     if (shoveState == ShoveState::NotShoving) LookForShove();
     DieIfBelowCourse(position.y);
 }
@@ -164,8 +165,9 @@ void Character::ToggleSpeedPad(Ref<SpeedPad> pad) {
     currentSpeedPad = pad;
 }
 
-void Character::ToggleConveyorPad(bool onConveyor) {
+void Character::ToggleConveyorPad(bool onConveyor, float speed) {
     isOnConveyor = onConveyor;
+    beltSpeed = onConveyor ? speed : 0;
     forceBasedRagdollConveyorImmunityEndTime = Time::Now() + forceBasedRagdollConveyorImmunityDuration;
 }
 

@@ -1,6 +1,7 @@
 #include "race/obstacles/ConveyorPad.h"
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Fields.h"
 #include "foundation/Consts.h"
 #include "foundation/ManagersMaster.h"
@@ -20,10 +21,15 @@ Character* RiderOf(const Collider& collider) {
 
 void ConveyorPad::Describe(Fields<ConveyorPad>& fields) { FIELDS(force); }
 
+float ConveyorPad::SpeedOf(const Rigidbody& body) const {
+    const float drag = std::max(body.drag.x, body.drag.z);
+    return drag > 0 ? glm::length(force) / (body.mass * drag) : Rigidbody::kNoLimit;
+}
+
 void ConveyorPad::OnZoneEnter(Collider& other) {
     Character* bean = RiderOf(other);
     if (!bean) return;
-    bean->ToggleConveyorPad(true);
+    bean->ToggleConveyorPad(true, SpeedOf(*bean->rigidbody));
     ManagersMaster::AudioFilesSelectionManager()->PlayRandomSpatialAudio(AudioSoundRelationType::SFX_UseSpeedPad,
                                                                          Owner());
 }

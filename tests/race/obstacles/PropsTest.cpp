@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "progression/training/UpgradeTypes.h"
 #include "race/bean/Arena.h"
 
 #include <set>
@@ -29,6 +30,24 @@ TEST_F(PropsTest, AConveyorCarriesBeansAndLoosePropsItsOwnWay) {
     EXPECT_NEAR(bean.position.x, -1.5f, 0.7f);
     EXPECT_FALSE(bean.isOnConveyor);
     EXPECT_GT(ball.Position().x, 1);
+}
+
+// A bot far behind pushes several times as hard as the player; on a belt that must not carry it off at that much more.
+TEST_F(PropsTest, AConveyorAddsOnlyItsOwnSpeedToABeansTopSpeed) {
+    Place("{from: Obstacles/ConveyorAcross, at: [0, 0, 20]}");
+    Puppet& hurried = AddBean({-3, 0, 15}, {0, 1});
+    hurried.rubberBandSpeedMultiplier = 3.5f;
+    float fastest = 0, allowed = 0;
+    for (int frame = 0; frame < 120 && hurried.position.z < 24; ++frame) {
+        RunFrames(1);
+        if (!hurried.isOnConveyor) continue;
+        const Vec3 velocity = hurried.rigidbody->Velocity();
+        fastest = std::max(fastest, glm::length(Vec2(velocity.x, velocity.z)));
+        allowed = hurried.maxSpeed * hurried.GetUpgradeMultiplier(UpgradeTypes::Speed) + hurried.beltSpeed;
+    }
+    ASSERT_GT(allowed, hurried.maxSpeed);
+    EXPECT_GT(fastest, hurried.maxSpeed);
+    EXPECT_LT(fastest, allowed * 1.01f);
 }
 
 TEST_F(PropsTest, ABeanLeftOnAConveyorStartsItsNextRoundOffIt) {

@@ -24,7 +24,8 @@ std::string GoogleSpreadsheetStream::FullURL() const {
 }
 
 Routine GoogleSpreadsheetStream::Fetch(std::shared_ptr<GoogleSpreadsheetStream> stream) {
-    WebRequest request = WebRequest::Post(stream->FullURL(), {});
+    WebRequest& request =
+        stream->webRequestHandler.emplace(WebRequest::Post(stream->FullURL(), stream->webRequestForm));
     while (!request.Poll()) co_await NextFrame();
 
     if (request.Error().empty()) {

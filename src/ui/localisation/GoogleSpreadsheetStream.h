@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "platform/WebRequest.h"
 
+#include <optional>
 #include <string>
 
 /// For developers: fetches one sheet of an online spreadsheet, as tab-separated text. It tries once.
@@ -17,6 +19,9 @@ public:
     static constexpr char TRIM_CHARS[] = "\"";
 
     ResultCallback onFetchEnded;
+    WebRequest::Form webRequestForm;                     ///< Sent empty: the export needs nothing but the address.
+    std::optional<WebRequest> googleCredentialsRequest;  ///< Kept free for a sheet that is not public.
+    std::optional<WebRequest> webRequestHandler;         ///< While the fetch runs, and after it.
     FetchResult Status = FetchResult::Running;
     std::string DocumentID;
     std::string SheetID;           ///< Empty for the first sheet.

@@ -14,20 +14,22 @@ using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
 
 struct ImportToolsTest : EngineTest {
     /// Runs a fetch to its end, calling `meanwhile` in every frame.
-    Stream Fetch(const std::string& address, const std::function<void()>& meanwhile) {
+    const Stream& Fetch(const std::string& address, const std::function<void()>& meanwhile) {
         WriteResource("Settings/Services.yaml", "spreadsheetAddress: " + address);
-        std::optional<Stream> ended;
-        Stream::FetchSpreadsheet(
-            "a/b", Place("Framerate: {}").Components()[0], [&](Stream& stream, auto) { ended = stream; }, "7&8");
-        EXPECT_TRUE(RunUntil([&] { return meanwhile(), ended.has_value(); }, 100));
-        return ended.value();
+        bool ended = false;
+        fetched = Stream::FetchSpreadsheet(
+            "a/b", Place("Framerate: {}").Components()[0], [&](Stream&, auto) { ended = true; }, "7&8");
+        EXPECT_TRUE(RunUntil([&] { return meanwhile(), ended; }, 100));
+        return *fetched;
     }
+
+    std::shared_ptr<Stream> fetched;
 };
 
 TEST_F(ImportToolsTest, ASheetIsFetchedByItsEscapedIds) {
     LoopbackServer server;
     server.body = "ID\tENGLISH";
-    const Stream stream = Fetch(server.Url(), [&] { server.Serve(); });
+    const Stream& stream = Fetch(server.Url(), [&] { server.Serve(); });
     EXPECT_EQ(stream.Status, Stream::FetchResult::Success);
     EXPECT_EQ(stream.DocumentContents, server.body);
     EXPECT_THAT(server.requests, ElementsAre(StartsWith("POST /spreadsheets/d/a%2Fb/export?format=tsv&gid=7%268 ")));

@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasTest.h"
 #include "engine/canvas/ScrollView.h"
+#include "ui/widgets/ScrollShrink.h"
 #include "ui/widgets/SuperButton.h"
 
 namespace {
@@ -74,6 +75,26 @@ TEST_F(ButtonsTest, AListHiddenInFullFlightAnswersWhenItIsBack) {
     for (const bool active : {false, true}) root->SetActive(active);
     RunFrames(2);
     EXPECT_TRUE(The<CanvasGroup>("List").interactable);
+}
+
+TEST_F(ButtonsTest, ListItemsShrinkTowardTheEdgesOfTheView) {
+    // The list starts at the view's left edge, so an item 300 left of the list's centre sits in the view's middle.
+    Show(R"(
+  - name: View
+    Area: {size: [400, 200]}
+    ScrollView: {direction: Horizontal, content: List}
+    ScrollShrink: {edgeShrinkProximity: 100, minScale: 0.2}
+    children:
+      - name: List
+        Area: {anchor: LeftEdge, size: [1000, 200]}
+        children:
+          - {name: Middle, Area: {at: [-300, 0], size: 50}, ScrollShrinkItem: {}}
+          - {name: Near, Area: {at: [-150, 0], size: 50}, ScrollShrinkItem: {}}
+          - {name: Edge, Area: {at: [-100, 0], size: 50}, ScrollShrinkItem: {}}
+          - {name: Beyond, Area: {at: [100, 0], size: 50}, ScrollShrinkItem: {}})");
+    RunFrames(2);
+    for (const auto& [name, scale] : {std::pair{"Middle", 1.0f}, {"Near", 0.5f}, {"Edge", 0.2f}, {"Beyond", 0.2f}})
+        EXPECT_NEAR(root->FindChild(name)->LocalScale().x, scale, 1e-4f) << name;
 }
 
 }  // namespace

@@ -60,11 +60,13 @@ TEST_F(PrefsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
 
 TEST_F(PrefsTest, TheDumpListsKeysInOrder) {
     Prefs::SetFloat("B", 1.5f);
+    Prefs::SetInt("a10_0", 2);
     Prefs::SetString("a", "x");
+    Prefs::SetInt("a1_0", 1);
     EXPECT_FALSE(Prefs::LoadDataFromDisk(2));
     Prefs::SaveDataToDisk(2);
     EXPECT_EQ(ReadWholeFile(device.info.dataFolder / "saveData_2.txt"),
-              "    [\"a\", string, x]\n    [\"B\", float, 1.5]\n");
+              "    [\"a\", string, x]\n    [\"a1_0\", int, 1]\n    [\"a10_0\", int, 2]\n    [\"B\", float, 1.5]\n");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void TuningSlider::OnFirstFrame() {
 }
 
 void TuningSlider::ShowValue() const {
-    if (valueText) valueText->text = fmt::format("{:.3g}", CurrentValue());
+    if (valueText) valueText->text = fmt::to_string(CurrentValue());
 }
 
 float MaxDragDistance::CurrentValue() const { return ManagersMaster::InputManager()->maxMovementDistancePercent; }

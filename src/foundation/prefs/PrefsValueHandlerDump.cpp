@@ -14,14 +14,20 @@ std::string AsText(const PrefValue& value) {
     return std::visit([](const auto& held) { return AsText(held); }, value);
 }
 
-/// As a dictionary has them: without regard to case.
+/// As a dictionary has them: marks before digits before letters, and case only where nothing else differs, small
+/// letters first.
 bool ComesBefore(const std::string& a, const std::string& b) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
-    return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
+    const auto weight = [](unsigned char c) {
+        if (std::isalpha(c)) return 0x200 + std::tolower(c);
+        return std::isdigit(c) ? 0x100 + c : int(c);
+    };
+    if (std::ranges::lexicographical_compare(a, b, {}, weight, weight)) return true;
+    if (std::ranges::lexicographical_compare(b, a, {}, weight, weight)) return false;
+    return std::ranges::lexicographical_compare(a, b, std::ranges::greater{});
 }
 
 std::string Dump(std::vector<PrefDetails> prefs) {
-    std::ranges::stable_sort(prefs, ComesBefore, &PrefDetails::prefKey);
+    std::ranges::sort(prefs, ComesBefore, &PrefDetails::prefKey);
     std::string lines;
     for (const PrefDetails& pref : prefs)
         lines += fmt::format("    [\"{}\", {}, {}]\n", pref.prefKey, pref.type, AsText(pref.value));

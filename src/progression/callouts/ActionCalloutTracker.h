@@ -15,6 +15,8 @@ public:
     /// Seconds. When above 0, a longer gap ends the streak, and so does a new round.
     float timeLimitForConsecutiveSuccess = -1;
     float spamCooldownTime = -1;  ///< Seconds after a success in which another is ignored.
+    ActionStats m_statsData;
+    std::optional<DateTime> timeOfLastSuccess;  ///< UTC.
 
     static void Describe(Fields<ActionCalloutTracker_Base>& fields);
 
@@ -46,9 +48,6 @@ private:
     void Count(bool continuesStreak);
     /// Returns the type under which the feat is paid and announced.
     GoalTypes ProgressGoals() const;
-
-    ActionStats m_statsData;
-    std::optional<DateTime> timeOfLastSuccess;  ///< UTC.
 };
 
 /// A feat that happens in an instant.
@@ -77,6 +76,7 @@ public:
     GoalTypes lifetimeGoalTypeToTrack = GoalTypes::NONE;
     AudioSoundRelationType audioToPlayWhenStartAction = AudioSoundRelationType::DO_NOT_PLAY_AUDIO;
     AudioSoundRelationType audioToPlayWhenStopAction = AudioSoundRelationType::DO_NOT_PLAY_AUDIO;
+    TimedActionStats m_timedStatsData;
 
     static void Describe(Fields<ActionCalloutTracker_TimedAction>& fields);
 
@@ -97,7 +97,4 @@ public:
     void Save() override;
     void OnCreated() override;
     void Tick() override;
-
-private:
-    TimedActionStats m_timedStatsData;
 };

@@ -18,9 +18,10 @@ REGISTER_TYPE(GoalEntry);
 
 namespace {
 
-/// With one decimal only where it has a fraction: 2.5 and 3.
-std::string ProgressText(float value) {
-    return value == std::floor(value) ? fmt::format("{}", value) : fmt::format("{:.1f}", value);
+/// With one decimal only where it has a fraction: 2.5 and 3. The requirement is written as it stands.
+std::string ProgressText(float value, float required) {
+    return (value == std::floor(value) ? fmt::format("{}", value) : fmt::format("{:.1f}", value)) + "/" +
+           fmt::to_string(required);
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void GoalEntry::ShowInProgress() {
     ShowEventTexts();
     ShowCurrencyReward();
     ShowDescription(Data().description);
-    progressCount->text = ProgressText(goalInst->value) + "/" + ProgressText(Data().reqValue);
+    progressCount->text = ProgressText(goalInst->value, Data().reqValue);
 }
 
 void GoalEntry::ShowCoinClaim() {
@@ -199,7 +200,7 @@ void GoalEntry::ShowProgress(float value) {
 
 void GoalEntry::ShowComplete() {
     ShowProgress(Data().reqValue);
-    progressCount->text = ProgressText(Data().reqValue) + "/" + ProgressText(Data().reqValue);
+    progressCount->text = fmt::format("{0}/{0}", Data().reqValue);
 }
 
 void GoalEntry::ShowDescription(LocIDs text) {

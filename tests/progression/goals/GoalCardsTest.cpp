@@ -96,7 +96,7 @@ struct OwnGoalCardsTest : GameTest {
             goals:
               - {goalId: slow, type: CompleteTrack, reqValue: 2, currencyAmount: 298, openTime: 300, rushable: true,
                  description: Des_Track, icon: UI/Icons/Flag}
-              - {goalId: air, type: AirTime, sessionSetting: AtOnce, reqValue: 5, openTime: 0, rewardId: bundle_goal,
+              - {goalId: air, type: AirTime, sessionSetting: AtOnce, reqValue: 5.25, openTime: 0, rewardId: bundle_goal,
                  description: Des_Air, icon: UI/Icons/Clock}
               - {goalId: shove, type: PushBean, reqValue: 3, description: Des_PushBean, icon: UI/Icons/Power,
                  currencyAmount: 0, openTime: 1, rewardId: bundle_goal}
@@ -167,7 +167,7 @@ TEST_F(OwnGoalCardsTest, ACardShowsWhereItsGoalStands) {
     PrefsValueHandler::SetInt("GoalSlotsUnlocked", 4);
     Play("tap Goals\ntap Back");
     for (const auto& [goal, progress, shown] :
-         {std::tuple{air, 2.4f, "2.4/5"}, {air, 3.f, "3/5"}, {shove, 3.f, "3/3"}}) {
+         {std::tuple{air, 2.4f, "2.4/5.25"}, {air, 3.f, "3/5.25"}, {shove, 3.f, "3/3"}}) {
         GoalManager::ProgressGoal(goal, progress, false);
         Play("tap Goals");
         EXPECT_TRUE(IsShown(shown)) << shown;
@@ -204,6 +204,7 @@ TEST_F(OwnGoalCardsTest, EveryStateOfACardIsLegibleInEveryLanguage) {
     Play("tap Claim\ntap Claim");
     ASSERT_EQ(CardOf(slow)->state, States::Opening);
     ASSERT_EQ(CardOf(air)->state, States::ChestClaim);
+    EXPECT_TRUE(IsShown("5.25/5.25"));
     EXPECT_FALSE(CardOf(shove)->isUnlocked);
     ExpectLegibleInEveryLanguage();
 }

@@ -30,18 +30,6 @@ EventData::value_type TimeInTrack() {
     return {"time_in_track", ManagersMaster::PlayTimeTracker()->GetMinutesInTrack()};
 }
 
-// The claim of a goal's chest reports nothing, since the goal has left its slot by then.
-void LogEventGoalCompletion(InstanceId goal, ClaimedLevel level) {
-    for (const GoalRotations rotation : ThemedEventManager::GetGoalsForCurrentEvents()) {
-        if (!std::ranges::count(GoalManager::GetActiveGoals(rotation), goal)) continue;
-        const auto [started, count] = GoalManager::GetGoalRotationProgress(rotation);
-        Analytics::Instance().Custom(
-            "event_progress:" + EnumName(rotation),
-            {{"value", static_cast<float>(started) / count}, {"claim_level", EnumName(level)}});
-        return;
-    }
-}
-
 }  // namespace
 
 void AnalyticsManager::EventNames::Describe(Fields<EventNames>& fields) {
@@ -110,4 +98,15 @@ void AnalyticsManager::SendScreenVisitEvent(PanelID screen) { Analytics::Instanc
 
 void AnalyticsManager::OnRewardedAdWatch(const std::string& name) {
     Analytics::Instance().AdComplete(true, std::nullopt, name);
+}
+
+void AnalyticsManager::LogEventGoalCompletion(InstanceId goal, ClaimedLevel level) {
+    for (const GoalRotations rotation : ThemedEventManager::GetGoalsForCurrentEvents()) {
+        if (!std::ranges::count(GoalManager::GetActiveGoals(rotation), goal)) continue;
+        const auto [started, count] = GoalManager::GetGoalRotationProgress(rotation);
+        Analytics::Instance().Custom(
+            "event_progress:" + EnumName(rotation),
+            {{"value", static_cast<float>(started) / count}, {"claim_level", EnumName(level)}});
+        return;
+    }
 }

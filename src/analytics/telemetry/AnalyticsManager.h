@@ -2,6 +2,8 @@
 
 #include "core/Event.h"
 #include "engine/scene/Component.h"
+#include "foundation/InstanceId.h"
+#include "progression/goals/GoalTypes.h"
 #include "ui/panels/PanelID.h"
 
 #include <string>
@@ -39,6 +41,8 @@ public:
     static void OpenedReward();
     static void SendScreenVisitEvent(PanelID screen);
     static void OnRewardedAdWatch(const std::string& name);
+    /// The claim of a goal's chest reports nothing, since the goal has left its slot by then.
+    static void LogEventGoalCompletion(InstanceId goal, ClaimedLevel level);
 
     void OnCreated() override;
     void OnDestroyed() override { goalClaims_ = {}; }

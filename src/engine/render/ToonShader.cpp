@@ -39,6 +39,13 @@ vec3 ShadeOf(vec3 paint, vec3 normal) {
 }
 
 vec3 SunOn(float facing) { return vec3(0.895 + 0.13 * facing); }
+
+// A flat face has one paint and one light all over, which need not be blended across its pixels.
+#ifdef FLAT
+#define FACEWIDE flat
+#else
+#define FACEWIDE
+#endif
 )";
 
 const std::string kDepthVertex = kPlacing + R"(
@@ -59,13 +66,13 @@ uniform vec2 uUvOffset;
 uniform mat4 uWorldToShadow;
 uniform float uShadowTexel;
 uniform vec2 uHaze;
-out vec4 vColor;
+FACEWIDE out vec4 vColor;
 out vec4 vNormal;  // And the glow.
 out vec4 vToEye;   // And the gloss.
 out vec4 vShadow;  // And the haze.
 out vec3 vUv;
 #ifdef FLAT
-out vec3 vSunlit;  // What the sun adds to vColor where no shadow falls.
+flat out vec3 vSunlit;  // What the sun adds to vColor where no shadow falls.
 #endif
 
 // As Pigment::Toned does it.
@@ -113,13 +120,13 @@ uniform vec3 uToGloss;
 uniform vec4 uRim;
 uniform vec4 uSky[3];
 uniform vec2 uPictureRows;  // The first, and one over their number.
-in vec4 vColor;
+FACEWIDE in vec4 vColor;
 in vec4 vNormal;
 in vec4 vToEye;
 in vec4 vShadow;
 in vec3 vUv;
 #ifdef FLAT
-in vec3 vSunlit;
+flat in vec3 vSunlit;
 #endif
 out vec4 oColor;
 

@@ -9,12 +9,21 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/resources/Template.h"
 
+#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace {
 
 constexpr float kFieldOfView = 20;
 constexpr int kOversampling = 3;  ///< Models are made as fine as for a picture this many times larger.
+/// Each pixel is the mean of the four that it is drawn as. The driver's multisampling would look the same, but a
+/// software driver builds a shader to resolve it with first, which stops the game on the first icon that is shown.
+constexpr int kDrawnLarger = 1;
+/// Icons are drawn while a picture has spent less than this on them, so that a screen of new ones fills in over a few
+/// frames rather than stopping the game for as long as they take.
+constexpr std::chrono::milliseconds kTimePerPicture(6);
+
+std::chrono::steady_clock::duration spentThisPicture;
 
 SceneObject& PartNamed(SceneObject& subject, const std::string& name, const Data& at) {
     SceneObject* part = subject.FindChild(name);
@@ -54,9 +63,14 @@ AssetRef<Template> Icon::Subject(const Data& reference) {
 }
 
 unsigned Icon::Upload(int) {
-    if (!name_) Log::Guarded([&] { Draw(); });
+    if (name_ || spentThisPicture >= kTimePerPicture) return name_;
+    const auto start = std::chrono::steady_clock::now();
+    Log::Guarded([&] { Draw(); });
+    spentThisPicture += std::chrono::steady_clock::now() - start;
     return name_;
 }
+
+void Icon::BeginPicture() { spentThisPicture = {}; }
 
 void Icon::Arrange(SceneObject& subject) const {
     for (const auto& [key, active] : {std::pair{"show", true}, {"hide", false}})
@@ -94,9 +108,10 @@ void Icon::Draw() {
     for (MeshRenderer* renderer : ShownModels(subject)) renderer->Submit(list);
 
     const FramebufferDetour detour;
-    const Framebuffer framebuffer(size_);
+    const Framebuffer framebuffer(size_ * (1 << kDrawnLarger), Framebuffer::Sampling::Single);
     framebuffer.Bind();
     Gl::ClearColor(kClear);
     list.Draw();
-    framebuffer.CopyToTexture(texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    FillLevels(framebuffer.ReadRows(), framebuffer.Size(), kDrawnLarger);
 }

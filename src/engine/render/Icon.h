@@ -7,7 +7,8 @@ class AnimationClip;
 class SceneObject;
 class Template;
 
-/// A picture of models on a clear ground, drawn the first time that it is shown. See docs/models.md.
+/// A picture of models on a clear ground, drawn the first time that it is shown, or soon after: until then it names no
+/// texture, and what shows it leaves its place empty. See docs/models.md.
 /// What it shows is never alive, so drawing one changes nothing in the game.
 class Icon final : public RenderTexture {
 public:
@@ -18,6 +19,8 @@ public:
     static AssetRef<Template> Subject(const Data& reference);
 
     unsigned Upload(int finestLevel = 0) override;
+    /// Gives each picture its own time for drawing icons.
+    static void BeginPicture();
 
 private:
     void Arrange(SceneObject& subject) const;

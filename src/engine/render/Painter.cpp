@@ -172,7 +172,11 @@ void Painter::Draw(const Batch& batch, size_t firstIndex) const {
     static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED"});
     shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0));
     shader.Set("uWorldToClip", worldToClip_);
-    if (batch.texture) Gl::BindTexture(batch.texture->Upload(batch.finestLevel), batch.repeats);
+    if (batch.texture) {
+        const unsigned texture = batch.texture->Upload(batch.finestLevel);
+        if (!texture) return;  // An icon that waits for its turn to be drawn.
+        Gl::BindTexture(texture, batch.repeats);
+    }
     if (const auto& mask = batch.clip) {
         const Vec2 half = mask->rect.Size() / 2.0f;
         const float radius = std::max(0.0f, std::min({mask->radius, half.x, half.y}));

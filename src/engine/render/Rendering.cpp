@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Icon.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
@@ -27,6 +28,7 @@ void BeginPicture() {
     Device::Current().RequireGraphics();
     GlName::DeleteAbandoned();
     Gl::statistics = {};
+    Icon::BeginPicture();
 }
 
 std::optional<SkyColors> BackdropOf(const Camera& camera, const View& view) {

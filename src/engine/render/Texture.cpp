@@ -56,23 +56,23 @@ void Texture::ReadFile(const std::filesystem::path& file) {
 unsigned Texture::Upload(int finestLevel) {
     if (name_ && finestLevel >= uploadedLevel_) return name_;
     const Picture picture = Picture::Load(file_);
-    std::vector<glm::u8vec4> pixels = PremultipliedFromTheBottom(picture);
-    glm::ivec2 size = picture.size;
-    for (uploadedLevel_ = 0; uploadedLevel_ < finestLevel && glm::all(glm::greaterThan(size, glm::ivec2(1)));
-         ++uploadedLevel_) {
-        pixels = Halved(pixels, size);
-        size /= 2;
-    }
-    // Every level is halved from the one before here rather than by the driver, which in software draws each one, and
-    // builds a shader to draw it with first.
-    name_ = MakeTexture(GL_RGBA8, size, true);
-    for (int level = 0;; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const int halvings = std::bit_width(static_cast<unsigned>(std::min(picture.size.x, picture.size.y))) - 1;
+    uploadedLevel_ = std::min(finestLevel, halvings);
+    name_ = MakeTexture(GL_RGBA8, picture.size / (1 << uploadedLevel_), true);
+    FillLevels(PremultipliedFromTheBottom(picture), picture.size, uploadedLevel_);
+    return name_;
+}
+
+// Every level is halved from the one before here rather than by the driver, which in software draws each one, and
+// builds a shader to draw it with first.
+void Texture::FillLevels(std::vector<glm::u8vec4> pixels, glm::ivec2 size, int finerBy) {
+    for (int level = -finerBy;; ++level) {
+        if (level >= 0)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         if (size == glm::ivec2(1)) break;
         pixels = Halved(pixels, size);
         size = glm::max(size / 2, 1);
     }
-    return name_;
 }
 
 CoverageTexture::CoverageTexture(glm::ivec2 size) { size_ = size; }

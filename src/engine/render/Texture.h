@@ -23,6 +23,10 @@ public:
     virtual unsigned Upload(int finestLevel = 0);
 
 protected:
+    /// Writes every level of the bound texture: the first is `pixels` (premultiplied, from the bottom row up) halved
+    /// `finerBy` times, and each after it is halved from the one before.
+    static void FillLevels(std::vector<glm::u8vec4> pixels, glm::ivec2 size, int finerBy = 0);
+
     glm::ivec2 size_{0};
     GlName name_;
 

@@ -26,13 +26,17 @@ glm::u8vec4 Unpremultiplied(glm::u8vec4 pixel) {
 
 }  // namespace
 
-Framebuffer::Framebuffer(glm::ivec2 size)
-    : size_(size), framebuffer_(GlName::Kind::Framebuffer), resolved_(GlName::Kind::Framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
-    resolvedColor_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+Framebuffer::Framebuffer(glm::ivec2 size, Sampling sampling)
+    : size_(size), isMultisampled_(sampling == Sampling::Multi), framebuffer_(GlName::Kind::Framebuffer) {
+    if (isMultisampled_) {
+        resolved_ = GlName(GlName::Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+        resolvedColor_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+    }
+    const int samples = isMultisampled_ ? kSamples : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    color_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-    depth_ = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+    color_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
+    depth_ = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(fmt::format("The graphics driver cannot draw {} by {} pixels", size.x, size.y));
 }
@@ -44,6 +48,7 @@ void Framebuffer::Bind() const {
 
 void Framebuffer::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    if (!isMultisampled_) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
     Blit(size_, {0, 0});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
@@ -62,10 +67,15 @@ void Framebuffer::CopyToWindow(glm::ivec2 corner) const {
     Blit(size_, corner);
 }
 
-Picture Framebuffer::Read() const {
+std::vector<glm::u8vec4> Framebuffer::ReadRows() const {
     Resolve();
     std::vector<glm::u8vec4> upward(size_.x * size_.y);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upward.data());
+    return upward;
+}
+
+Picture Framebuffer::Read() const {
+    const std::vector<glm::u8vec4> upward = ReadRows();
     Picture picture{size_};
     picture.pixels.reserve(upward.size());
     for (int y = size_.y - 1; y >= 0; --y)

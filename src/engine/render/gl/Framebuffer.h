@@ -3,10 +3,12 @@
 #include "engine/render/Picture.h"
 #include "engine/render/gl/GlName.h"
 
-/// Colour and depth to draw into, off the screen and multisampled.
+/// Colour and depth to draw into, off the screen, and multisampled unless asked otherwise.
 class Framebuffer {
 public:
-    explicit Framebuffer(glm::ivec2 size);
+    enum class Sampling { Multi, Single };
+
+    explicit Framebuffer(glm::ivec2 size, Sampling sampling = Sampling::Multi);
 
     glm::ivec2 Size() const { return size_; }
     /// Drawing goes here from now on, and fills it.
@@ -16,12 +18,15 @@ public:
     void CopyToTexture(unsigned texture) const;
     void CopyToWindow(glm::ivec2 corner) const;
     Picture Read() const;
+    /// Premultiplied, from the bottom row up.
+    std::vector<glm::u8vec4> ReadRows() const;
 
 private:
     /// Leaves the result bound for reading.
     void Resolve() const;
 
     glm::ivec2 size_;
+    bool isMultisampled_;
     GlName color_, depth_, framebuffer_;
     GlName resolvedColor_, resolved_;
 };

@@ -9,7 +9,6 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/resources/Template.h"
 
-#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace {
@@ -19,11 +18,7 @@ constexpr int kOversampling = 3;  ///< Models are made as fine as for a picture 
 /// Each pixel is the mean of the four that it is drawn as. The driver's multisampling would look the same, but a
 /// software driver builds a shader to resolve it with first, which stops the game on the first icon that is shown.
 constexpr int kDrawnLarger = 1;
-/// Icons are drawn while a picture has spent less than this on them, so that a screen of new ones fills in over a few
-/// frames rather than stopping the game for as long as they take.
-constexpr std::chrono::milliseconds kTimePerPicture(6);
-
-std::chrono::steady_clock::duration spentThisPicture;
+std::chrono::nanoseconds timeLeft = std::chrono::nanoseconds::max();
 
 SceneObject& PartNamed(SceneObject& subject, const std::string& name, const Data& at) {
     SceneObject* part = subject.FindChild(name);
@@ -63,14 +58,14 @@ AssetRef<Template> Icon::Subject(const Data& reference) {
 }
 
 unsigned Icon::Upload(int) {
-    if (name_ || spentThisPicture >= kTimePerPicture) return name_;
+    if (name_ || timeLeft <= std::chrono::nanoseconds::zero()) return name_;
     const auto start = std::chrono::steady_clock::now();
     Log::Guarded([&] { Draw(); });
-    spentThisPicture += std::chrono::steady_clock::now() - start;
+    if (timeLeft != std::chrono::nanoseconds::max()) timeLeft -= std::chrono::steady_clock::now() - start;
     return name_;
 }
 
-void Icon::BeginPicture() { spentThisPicture = {}; }
+void Icon::AllowTime(std::chrono::nanoseconds time) { timeLeft = time; }
 
 void Icon::Arrange(SceneObject& subject) const {
     for (const auto& [key, active] : {std::pair{"show", true}, {"hide", false}})

@@ -3,6 +3,8 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Data.h"
 
+#include <chrono>
+
 class AnimationClip;
 class SceneObject;
 class Template;
@@ -19,8 +21,9 @@ public:
     static AssetRef<Template> Subject(const Data& reference);
 
     unsigned Upload(int finestLevel = 0) override;
-    /// Gives each picture its own time for drawing icons.
-    static void BeginPicture();
+    /// From now on, icons are drawn until this much time has gone on them, and wait after that. The first one is
+    /// always drawn, unless the time is none.
+    static void AllowTime(std::chrono::nanoseconds time);
 
 private:
     void Arrange(SceneObject& subject) const;

@@ -24,11 +24,14 @@ struct Destination {
     bool isFine;
 };
 
-void BeginPicture() {
+/// A frame draws new icons for only so long, so that a screen of them fills in over a few frames rather than stopping
+/// the game for as long as they take. A picture taken for its own sake has them all.
+void BeginPicture(bool isFrame) {
+    constexpr std::chrono::milliseconds kIconTimePerFrame(6);
     Device::Current().RequireGraphics();
     GlName::DeleteAbandoned();
     Gl::statistics = {};
-    Icon::BeginPicture();
+    Icon::AllowTime(isFrame ? kIconTimePerFrame : std::chrono::nanoseconds::max());
 }
 
 std::optional<SkyColors> BackdropOf(const Camera& camera, const View& view) {
@@ -152,7 +155,7 @@ void DrawScreenInto(const Framebuffer& framebuffer) {
 void Rendering::DrawFrame() {
     Device& device = Device::Current();
     if (!device.DrawsFrames()) return;
-    BeginPicture();
+    BeginPicture(true);
     DrawTargets();
 
     const glm::ivec2 size = Screen::Size(), corner = Screen::Offset();
@@ -173,7 +176,7 @@ void Rendering::DrawFrame() {
 }
 
 Picture Rendering::Capture(int scale) {
-    BeginPicture();
+    BeginPicture(false);
     DrawTargets();
     const Framebuffer framebuffer(Screen::Size() * std::max(scale, 1));
     DrawScreenInto(framebuffer);
@@ -181,7 +184,7 @@ Picture Rendering::Capture(int scale) {
 }
 
 Picture Rendering::Capture(const Camera& camera, glm::ivec2 size) {
-    BeginPicture();
+    BeginPicture(false);
     return DrawAlone(camera, size).Read();
 }
 

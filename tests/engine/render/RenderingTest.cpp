@@ -2,8 +2,10 @@
 
 #include "engine/effects/SpriteRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Icon.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Surface.h"
 #include "engine/render/model/Model.h"
 #include "engine/resources/Fields.h"
@@ -259,6 +261,37 @@ icon:
     EXPECT_EQ(Scene::Roots().size(), roots);
     Shoot();
     EXPECT_EQ(Rendering::LastStatistics().drawCalls, 2);
+}
+
+TEST_F(RenderingTest, IconsWaitWhileThereIsNoTimeForThemAndAPictureTakenHasThemAll) {
+    Shoot();  // For the driver.
+    std::vector<AssetRef<Sprite>> icons;
+    for (const float x : {-1, 0, 1}) {
+        const std::string name = fmt::format("Icons/At{}", x + 1);
+        WriteResource(name + ".yaml", "icon: {MeshRenderer: {model: {sphere: 0.5, color: FF0000, glow: 1, gloss: 0}}}");
+        Place(fmt::format("{{at: [{}, 0, 0], SpriteRenderer: {{sprite: {}, size: 0.9}}}}", x, name));
+        icons.push_back(Sprite::Load(name));
+    }
+    Icon::AllowTime(std::chrono::nanoseconds::zero());
+    EXPECT_EQ(icons[0]->texture->Upload(), 0u);
+    Icon::AllowTime(std::chrono::nanoseconds(1));
+    EXPECT_NE(icons[0]->texture->Upload(), 0u) << "the first is drawn however little time there is";
+    EXPECT_EQ(icons[1]->texture->Upload(), 0u);
+
+    camera.backgroundColor = kBlue;
+    Shoot();
+    for (const float x : {-1, 0, 1}) EXPECT_TRUE(Looks(At({x, 0, 0}), kRed)) << x;
+}
+
+TEST_F(RenderingTest, WhatShowsATextureThatNamesNothingYetLeavesItsPlaceEmpty) {
+    class Waiting final : public Texture {
+    public:
+        unsigned Upload(int) override { return 0; }
+    } waiting;
+    AddSketch(1, [&](Painter& painter) { painter.DrawRect(&waiting, {{0, 0}, {120, 160}}, kWhite); });
+    camera.backgroundColor = kBlue;
+    Shoot();
+    EXPECT_TRUE(Looks(picture.At(60, 80), kBlue));
 }
 
 TEST_F(RenderingTest, PicturesStayUprightThroughPngsAndRenderTargets) {

@@ -286,6 +286,7 @@ TEST_F(RenderingTest, IconsWaitWhileThereIsNoTimeForThemAndAPictureTakenHasThemA
 TEST_F(RenderingTest, WhatShowsATextureThatNamesNothingYetLeavesItsPlaceEmpty) {
     class Waiting final : public Texture {
     public:
+        Waiting() { size_ = {64, 64}; }
         unsigned Upload(int) override { return 0; }
     } waiting;
     AddSketch(1, [&](Painter& painter) { painter.DrawRect(&waiting, {{0, 0}, {120, 160}}, kWhite); });

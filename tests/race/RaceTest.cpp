@@ -1,4 +1,5 @@
 #include "engine/canvas/Area.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
@@ -357,6 +358,20 @@ TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
         lifts = std::move(marked);
     }
     EXPECT_EQ(lifts.size(), 2u);
+}
+
+// The bean just behind the player runs below the camera, and its cross would be drawn over the player's own bean.
+TEST_F(Race, TheTagOfABeanBehindThePlayerFadesAndComesBackAsItPasses) {
+    StartRacing();
+    RunSeconds(1);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    Me().SetToPosition({0, 0, 20}, false);
+    const CanvasGroup& tag = *ManagersMaster::PlayerDisplayManager()->otherDisplays.at(0)->ui->Find<CanvasGroup>();
+    for (const auto& [z, alpha] : {std::pair(17.0f, 0.0f), std::pair(23.0f, 1.0f)}) {
+        Bots().GetBotAtIndex(0).SetToPosition({0.8f, 0, z}, false);
+        RunSeconds(0.5f);
+        EXPECT_EQ(tag.alpha, alpha) << "at z = " << z;
+    }
 }
 
 // As racers come together, a tag takes a moment to rise over another, and may be caught on its way: what matters is

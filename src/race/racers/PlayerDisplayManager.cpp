@@ -108,12 +108,13 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
     if (!ManagersMaster::Player) return Log::Error("Empty player in player display manager!");
     const Vec3 player = TagPosition(*ManagersMaster::Player);
     std::vector<std::pair<PlayerDisplay*, Vec3>> followed{{playerDisplay.Get(), player}};
+    std::vector<bool> behind{false};
 
     for (int i = 0; i < std::ssize(otherDisplays); ++i) {
         if (!forceUpdatePosition && ManagersMaster::BotManager()->eliminatedBots.contains(i)) continue;
         const Vec3 bot = TagPosition(BotAt(i));
-        otherDisplays[i]->ToggleClose(bot.z >= player.z - behindDisplayDistance &&
-                                      bot.z <= player.z + forwardsDisplayDistance);
+        behind.push_back(bot.z < player.z - behindDisplayDistance);
+        otherDisplays[i]->ToggleClose(!behind.back() && bot.z <= player.z + forwardsDisplayDistance);
         followed.emplace_back(otherDisplays[i].Get(), bot);
     }
     const std::vector<Vec3> offsets = OffsetsClearOfEachOther(followed);
@@ -123,18 +124,19 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
         const float lift = MoveTowards(display.offset.y, offsets[i].y, kOffsetSpeed * Time::Delta());
         display.offset = Vec3(offsets[i].x, forceUpdatePosition ? offsets[i].y : lift, offsets[i].z);
         display.Owner().SetPosition(followed[i].second + display.offset);
-        FadeUnlessSeen(display, followed[i].second, forceUpdatePosition);
+        FadeUnlessSeen(display, followed[i].second, behind[i], forceUpdatePosition);
     }
 }
 
 // A racer beside or below the camera is out of the picture while its tag, higher up, is still in it: a name or a
-// cross would hang over nothing. Such a tag fades away until its racer comes back into view.
-void PlayerDisplayManager::FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isAtOnce) {
+// cross would hang over nothing. A racer behind the player runs between it and the camera, so that its cross would
+// hang over the player's own bean. Such a tag fades away until its racer comes back into view, or past the player.
+void PlayerDisplayManager::FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce) {
     CanvasGroup* group = display.ui->Find<CanvasGroup>();
     const Camera* camera = Camera::Main();
     if (!group || !camera) return;
     const Vec3 feet = camera->WorldToScreen(racer);
-    const float shown = feet.z > 0 && feet.y >= 0 ? 1 : 0;
+    const float shown = !isBehind && feet.z > 0 && feet.y >= 0 ? 1 : 0;
     group->alpha = isAtOnce ? shown : MoveTowards(group->alpha, shown, kFadeSpeed * Time::Delta());
 }
 

@@ -329,6 +329,12 @@ std::vector<Ref<PlayerDisplay>> ShownTags() {
     return shown;
 }
 
+// Grown by the least gap that keeps a tag apart from the next one.
+Rect Apart(Rect tag) {
+    const float gap = tag.Size().y / 4;
+    return {tag.min - Vec2(gap, 0), tag.max + Vec2(gap, 0)};
+}
+
 TEST_F(Race, TagsKeepToTheScreenFromTheFirstFrameOfTheSwoop) {
     StartAtHome();
     Play("tap Play\nuntil state Countdown");
@@ -375,7 +381,7 @@ TEST_F(Race, TheTagOfABeanBehindThePlayerFadesAndComesBackAsItPasses) {
 }
 
 // As racers come together, a tag takes a moment to rise over another, and may be caught on its way: what matters is
-// that none stays written over another for longer than that.
+// that none stays written over another, or so close beside it that the two read as one line, for longer than that.
 TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
     constexpr float kRiseSeconds = 0.5f;
     StartRacing();
@@ -386,7 +392,7 @@ TEST_F(Race, TagsInABunchAreReadWholeOnTheScreen) {
         bool isAnyOver = false;
         for (int i = 0; i < std::ssize(shown); ++i)
             for (int j = 0; j < i; ++j)
-                if (OnScreen(*shown[i]).Overlaps(OnScreen(*shown[j]))) {
+                if (Apart(OnScreen(*shown[i])).Overlaps(OnScreen(*shown[j]))) {
                     isAnyOver = true;
                     if (framesOver >= mostFramesOver) over = shown[i]->name->text + " and " + shown[j]->name->text;
                 }

@@ -25,6 +25,7 @@ namespace {
 constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag rises or settles.
 constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of the screen.
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
+constexpr float kGapLines = 0.3f;     // Between two tags side by side, which would otherwise read as one line.
 constexpr int kMostLinesLifted = 4;
 constexpr float kFadeSpeed = 5;  // Of a tag whose racer leaves the picture, in alpha a second.
 
@@ -171,7 +172,7 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
         const float x = edge < screenWidth / 2 ? std::clamp(centre.x, edge, screenWidth - edge) : centre.x;
         offsets[i] = camera->Owner().Right() * ((x - centre.x) / pixelsPerMetre);
         const bool isMarked = display.crown->IsActiveInHierarchy() || display.eliminationCross->IsActiveInHierarchy();
-        boxes.push_back({i, isMarked, centre.z, x, size.x / 2, centre.y - size.y / 2,
+        boxes.push_back({i, isMarked, centre.z, x, size.x / 2 + size.y * kGapLines / 2, centre.y - size.y / 2,
                          centre.y + size.y * (isMarked ? kMarkedLines - 0.5f : 0.5f), size.y,
                          caption->LocalRect().Size().y * display.ui->WorldScale().y});
     }

@@ -367,7 +367,7 @@ TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
 }
 
 // The bean just behind the player runs below the camera, and its cross would be drawn over the player's own bean.
-TEST_F(Race, TheTagOfABeanBehindThePlayerFadesAndComesBackAsItPasses) {
+TEST_F(Race, TheTagOfABeanBehindThePlayerGoesAndComesBackAsItPasses) {
     StartRacing();
     RunSeconds(1);
     for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;

@@ -1,5 +1,7 @@
 #include "race/racers/PlayerDisplay.h"
 
+#include "engine/animation/Ease.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/resources/Fields.h"
 #include "race/GameManager.h"
@@ -10,6 +12,8 @@ REGISTER_TYPE(PlayerDisplay);
 void PlayerDisplay::Describe(Fields<PlayerDisplay>& fields) {
     FIELDS(name, placement, crown, eliminationCross, toggleHierarchy, disabledInCountdown, ui, trail);
 }
+
+void PlayerDisplay::OnCreated() { fullScale = ui->LocalScale(); }
 
 void PlayerDisplay::SetName(const std::string& text) {
     name->rich = false;
@@ -39,6 +43,12 @@ void PlayerDisplay::ToggleEnabled(bool shown) {
 void PlayerDisplay::ToggleClose(bool isClose) {
     if (std::exchange(active, isClose) == isClose) return;
     for (const Ref<SceneObject> object : toggleHierarchy) object->SetActive(isClose);
+}
+
+void PlayerDisplay::SetShown(float fraction) {
+    shown = fraction;
+    if (fraction > 0) ui->SetLocalScale(fullScale * Eased(Ease::Out, fraction));
+    if (CanvasGroup* group = ui->Find<CanvasGroup>()) group->alpha = fraction > 0 ? 1 : 0;
 }
 
 void PlayerDisplay::ResetTrail() { StartRoutine(ClearTrailTwice()); }

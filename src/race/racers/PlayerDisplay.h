@@ -22,8 +22,12 @@ public:
 
     int lastPlacement = 0;
     Vec3 offset{0};  ///< From over its racer, to keep it on the screen and clear of the tags in front of it.
+    /// How much of the tag is up, from 0 to 1. It shrinks away rather than fading, since outlined words that fade
+    /// show their outline through them, grey.
+    float shown = 1;
 
     static void Describe(Fields<PlayerDisplay>& fields);
+    void OnCreated() override;
 
     /// Shown as it is, never read as markup.
     void SetName(const std::string& text);
@@ -32,6 +36,7 @@ public:
     void SetIsInCountdown(bool isInCountdown);
     void ToggleEnabled(bool shown);
     void ToggleClose(bool isClose);
+    void SetShown(float fraction);
 
     /// Wipes the trail, so that it does not streak from where the racer was to where it has been put.
     void ResetTrail();
@@ -42,4 +47,5 @@ private:
     Routine ClearTrailTwice();
 
     bool active = true;  ///< Whether the near parts are shown.
+    Vec3 fullScale{1};
 };

@@ -27,7 +27,7 @@ constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of th
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
 constexpr float kGapLines = 0.3f;     // Between two tags side by side, which would otherwise read as one line.
 constexpr int kMostLinesLifted = 4;
-constexpr float kFadeSpeed = 5;  // Of a tag whose racer leaves the picture, in alpha a second.
+constexpr float kShrinkSpeed = 5;  // Of a tag whose racer leaves the picture, in its size a second.
 
 Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
 
@@ -125,20 +125,19 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
         const float lift = MoveTowards(display.offset.y, offsets[i].y, kOffsetSpeed * Time::Delta());
         display.offset = Vec3(offsets[i].x, forceUpdatePosition ? offsets[i].y : lift, offsets[i].z);
         display.Owner().SetPosition(followed[i].second + display.offset);
-        FadeUnlessSeen(display, followed[i].second, behind[i], forceUpdatePosition);
+        ShrinkUnlessSeen(display, followed[i].second, behind[i], forceUpdatePosition);
     }
 }
 
 // A racer beside or below the camera is out of the picture while its tag, higher up, is still in it: a name or a
 // cross would hang over nothing. A racer behind the player runs between it and the camera, so that its cross would
-// hang over the player's own bean. Such a tag fades away until its racer comes back into view, or past the player.
-void PlayerDisplayManager::FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce) {
-    CanvasGroup* group = display.ui->Find<CanvasGroup>();
+// hang over the player's own bean. Such a tag shrinks away until its racer comes back into view, or past the player.
+void PlayerDisplayManager::ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce) {
     const Camera* camera = Camera::Main();
-    if (!group || !camera) return;
+    if (!camera) return;
     const Vec3 feet = camera->WorldToScreen(racer);
     const float shown = !isBehind && feet.z > 0 && feet.y >= 0 ? 1 : 0;
-    group->alpha = isAtOnce ? shown : MoveTowards(group->alpha, shown, kFadeSpeed * Time::Delta());
+    display.SetShown(isAtOnce ? shown : MoveTowards(display.shown, shown, kShrinkSpeed * Time::Delta()));
 }
 
 // A tag by the side of the screen slides in to be read whole. Beans in a bunch would have their tags written over each

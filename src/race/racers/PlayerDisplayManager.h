@@ -44,5 +44,5 @@ private:
     void FollowRacers(bool forceUpdatePosition);
     /// How far to move each tag from over its racer, given with where that racer is.
     std::vector<Vec3> OffsetsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const;
-    static void FadeUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce);
+    static void ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce);
 };

@@ -25,7 +25,7 @@ namespace {
 constexpr float kOffsetSpeed = 4;     // Metres a second at which a tag rises or settles.
 constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of the screen.
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
-constexpr float kGapLines = 0.3f;     // Between two tags side by side, which would otherwise read as one line.
+constexpr float kGapLines = 0.6f;     // Between two tags side by side, which would otherwise read as one line.
 constexpr int kMostLinesLifted = 4;
 constexpr float kShrinkSpeed = 5;  // Of a tag whose racer leaves the picture, in its size a second.
 

@@ -166,14 +166,19 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
         const Vec3 centre = camera->WorldToScreen(tag);
         if (centre.z <= 0) continue;
         const float pixelsPerMetre = camera->WorldToScreen(tag + Vec3(0, 1, 0)).y - centre.y;
-        const Vec2 size = caption->LocalRect().Size() * display.ui->WorldScale().y * pixelsPerMetre;
+        // A tag is turned to the camera, so that it stands taller on the screen than the world's up, seen from above.
+        const SceneObject& lens = camera->Owner();
+        const Vec3 up = LookRotation(tag - lens.Position(), lens.Up()) * kUp;
+        const Vec2 size = caption->LocalRect().Size() * display.ui->WorldScale().y *
+                          Vec2(pixelsPerMetre, camera->WorldToScreen(tag + up).y - centre.y);
+        const float lineMetres = caption->LocalRect().Size().y * display.ui->WorldScale().y;  // Risen in the world.
         const float edge = kScreenMargin + size.x / 2;
         const float x = edge < screenWidth / 2 ? std::clamp(centre.x, edge, screenWidth - edge) : centre.x;
         offsets[i] = camera->Owner().Right() * ((x - centre.x) / pixelsPerMetre);
         const bool isMarked = display.crown->IsActiveInHierarchy() || display.eliminationCross->IsActiveInHierarchy();
         boxes.push_back({i, isMarked, centre.z, x, size.x / 2 + size.y * kGapLines / 2, centre.y - size.y / 2,
-                         centre.y + size.y * (isMarked ? kMarkedLines - 0.5f : 0.5f), size.y,
-                         caption->LocalRect().Size().y * display.ui->WorldScale().y});
+                         centre.y + size.y * (isMarked ? kMarkedLines - 0.5f : 0.5f), lineMetres * pixelsPerMetre,
+                         lineMetres});
     }
     // A crown or a cross lifted over another racer's tag would sit on that racer's hat: marked tags stay put first.
     std::ranges::sort(boxes, {}, [](const Box& box) { return std::pair(!box.isMarked, box.depth); });

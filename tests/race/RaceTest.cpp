@@ -366,17 +366,23 @@ TEST_F(Race, ACrownOrACrossStaysOverItsOwnRacer) {
     EXPECT_EQ(lifts.size(), 2u);
 }
 
-// The bean just behind the player runs below the camera, and its cross would be drawn over the player's own bean.
-TEST_F(Race, TheTagOfABeanBehindThePlayerGoesAndComesBackAsItPasses) {
+// The bean just behind the player runs below the camera, and its cross would be drawn over the player's own bean; one
+// behind but out of line with it keeps its tag.
+TEST_F(Race, TheTagOfABeanBehindThePlayerGoesWhileItWouldCoverThePlayer) {
     StartRacing();
     RunSeconds(1);
     for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    RunSeconds(1);  // Until they have come to a stop.
     Me().SetToPosition({0, 0, 20}, false);
     const CanvasGroup& tag = *ManagersMaster::PlayerDisplayManager()->otherDisplays.at(0)->ui->Find<CanvasGroup>();
-    for (const auto& [z, alpha] : {std::pair(17.0f, 0.0f), std::pair(23.0f, 1.0f)}) {
-        Bots().GetBotAtIndex(0).SetToPosition({0.8f, 0, z}, false);
-        RunSeconds(0.5f);
-        EXPECT_EQ(tag.alpha, alpha) << "at z = " << z;
+    const struct {
+        Vec3 at;
+        float alpha;
+    } cases[] = {{{0.4f, 0, 18.2f}, 0}, {{0.4f, 0, 23}, 1}, {{-1.6f, 0, 18.2f}, 1}};
+    for (const auto& [at, alpha] : cases) {
+        Bots().GetBotAtIndex(0).SetToPosition(at, false);
+        RunSeconds(0.3f);
+        EXPECT_EQ(tag.alpha, alpha) << "at x = " << at.x << ", z = " << at.z;
     }
 }
 

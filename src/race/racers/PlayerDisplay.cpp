@@ -1,6 +1,7 @@
 #include "race/racers/PlayerDisplay.h"
 
 #include "engine/animation/Ease.h"
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/resources/Fields.h"
@@ -49,6 +50,11 @@ void PlayerDisplay::SetShown(float fraction) {
     shown = fraction;
     if (fraction > 0) ui->SetLocalScale(fullScale * Eased(Ease::Out, fraction));
     if (CanvasGroup* group = ui->Find<CanvasGroup>()) group->alpha = fraction > 0 ? 1 : 0;
+}
+
+float PlayerDisplay::CaptionWidth() const {
+    const Area* caption = name->Owner().Parent()->Find<Area>();
+    return caption ? caption->LocalRect().Size().x * fullScale.x * Owner().WorldScale().x : 0;
 }
 
 void PlayerDisplay::ResetTrail() { StartRoutine(ClearTrailTwice()); }

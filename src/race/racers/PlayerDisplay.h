@@ -37,6 +37,8 @@ public:
     void ToggleEnabled(bool shown);
     void ToggleClose(bool isClose);
     void SetShown(float fraction);
+    /// Of its name and place, in metres, as wide as they are when fully shown.
+    float CaptionWidth() const;
 
     /// Wipes the trail, so that it does not streak from where the racer was to where it has been put.
     void ResetTrail();

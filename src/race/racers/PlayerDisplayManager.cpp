@@ -27,7 +27,8 @@ constexpr float kScreenMargin = 10;   // Pixels between a tag and the side of th
 constexpr float kMarkedLines = 2.2f;  // The height of a tag with a crown or a cross over it, in lines.
 constexpr float kGapLines = 0.6f;     // Between two tags side by side, which would otherwise read as one line.
 constexpr int kMostLinesLifted = 4;
-constexpr float kShrinkSpeed = 5;  // Of a tag whose racer leaves the picture, in its size a second.
+constexpr float kShrinkSpeed = 5;       // Of a tag whose racer leaves the picture, in its size a second.
+constexpr float kBeanHalfWidth = 0.5f;  // In metres.
 
 Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
 
@@ -109,13 +110,14 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
     if (!ManagersMaster::Player) return Log::Error("Empty player in player display manager!");
     const Vec3 player = TagPosition(*ManagersMaster::Player);
     std::vector<std::pair<PlayerDisplay*, Vec3>> followed{{playerDisplay.Get(), player}};
-    std::vector<bool> behind{false};
+    std::vector<bool> coversPlayer{false};
 
     for (int i = 0; i < std::ssize(otherDisplays); ++i) {
         if (!forceUpdatePosition && ManagersMaster::BotManager()->eliminatedBots.contains(i)) continue;
         const Vec3 bot = TagPosition(BotAt(i));
-        behind.push_back(bot.z < player.z - behindDisplayDistance);
-        otherDisplays[i]->ToggleClose(!behind.back() && bot.z <= player.z + forwardsDisplayDistance);
+        const bool isBehind = bot.z < player.z - behindDisplayDistance;
+        otherDisplays[i]->ToggleClose(!isBehind && bot.z <= player.z + forwardsDisplayDistance);
+        coversPlayer.push_back(isBehind && CoversBean(*otherDisplays[i], bot, player));
         followed.emplace_back(otherDisplays[i].Get(), bot);
     }
     const std::vector<Vec3> offsets = OffsetsClearOfEachOther(followed);
@@ -125,18 +127,27 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
         const float lift = MoveTowards(display.offset.y, offsets[i].y, kOffsetSpeed * Time::Delta());
         display.offset = Vec3(offsets[i].x, forceUpdatePosition ? offsets[i].y : lift, offsets[i].z);
         display.Owner().SetPosition(followed[i].second + display.offset);
-        ShrinkUnlessSeen(display, followed[i].second, behind[i], forceUpdatePosition);
+        ShrinkUnlessSeen(display, followed[i].second, coversPlayer[i], forceUpdatePosition);
     }
 }
 
+// A racer behind the player runs between it and the camera, so that its tag, cross and all, is drawn over the player's
+// own bean when the two are in line.
+bool PlayerDisplayManager::CoversBean(const PlayerDisplay& display, Vec3 racer, Vec3 bean) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const float aside = glm::dot(racer + display.offset - bean, camera->Owner().Right());
+    return std::abs(aside) < display.CaptionWidth() / 2 + kBeanHalfWidth;
+}
+
 // A racer beside or below the camera is out of the picture while its tag, higher up, is still in it: a name or a
-// cross would hang over nothing. A racer behind the player runs between it and the camera, so that its cross would
-// hang over the player's own bean. Such a tag shrinks away until its racer comes back into view, or past the player.
-void PlayerDisplayManager::ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce) {
+// cross would hang over nothing. Such a tag shrinks away until its racer comes back into view, as does one that would
+// cover the player's bean until its racer has moved out of line.
+void PlayerDisplayManager::ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool coversPlayer, bool isAtOnce) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Vec3 feet = camera->WorldToScreen(racer);
-    const float shown = !isBehind && feet.z > 0 && feet.y >= 0 ? 1 : 0;
+    const float shown = !coversPlayer && feet.z > 0 && feet.y >= 0 ? 1 : 0;
     display.SetShown(isAtOnce ? shown : MoveTowards(display.shown, shown, kShrinkSpeed * Time::Delta()));
 }
 

@@ -11,8 +11,8 @@ class Template;
 class PlayerDisplayManager final : public Component {
 public:
     AssetRef<Template> displayTemplate;
-    float behindDisplayDistance = 0;    ///< A bot's tag shows from this far behind the player...
-    float forwardsDisplayDistance = 0;  ///< ...and in full to this far ahead.
+    float behindDisplayDistance = 0;    ///< A bot's tag shows in full from this far behind the player...
+    float forwardsDisplayDistance = 0;  ///< ...to this far ahead.
     std::vector<std::string> botNames;
     float forwardsDistanceForPodium = 5;
 
@@ -44,5 +44,6 @@ private:
     void FollowRacers(bool forceUpdatePosition);
     /// How far to move each tag from over its racer, given with where that racer is.
     std::vector<Vec3> OffsetsClearOfEachOther(std::span<const std::pair<PlayerDisplay*, Vec3>> followed) const;
-    static void ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool isBehind, bool isAtOnce);
+    static bool CoversBean(const PlayerDisplay& display, Vec3 racer, Vec3 bean);
+    static void ShrinkUnlessSeen(PlayerDisplay& display, Vec3 racer, bool coversPlayer, bool isAtOnce);
 };

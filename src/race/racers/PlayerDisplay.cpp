@@ -52,8 +52,10 @@ void PlayerDisplay::SetShown(float fraction) {
     if (CanvasGroup* group = ui->Find<CanvasGroup>()) group->alpha = fraction > 0 ? 1 : 0;
 }
 
+Area* PlayerDisplay::Caption() const { return name->Owner().Parent()->Find<Area>(); }
+
 float PlayerDisplay::CaptionWidth() const {
-    const Area* caption = name->Owner().Parent()->Find<Area>();
+    const Area* caption = Caption();
     return caption ? caption->LocalRect().Size().x * fullScale.x * Owner().WorldScale().x : 0;
 }
 

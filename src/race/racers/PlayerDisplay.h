@@ -5,6 +5,7 @@
 
 #include <string>
 
+class Area;
 class PlayerTrail;
 class Text;
 
@@ -37,7 +38,9 @@ public:
     void ToggleEnabled(bool shown);
     void ToggleClose(bool isClose);
     void SetShown(float fraction);
-    /// Of its name and place, in metres, as wide as they are when fully shown.
+    /// The row of its place and name.
+    Area* Caption() const;
+    /// Of its place and name, in metres, as wide as they are when fully shown.
     float CaptionWidth() const;
 
     /// Wipes the trail, so that it does not streak from where the racer was to where it has been put.

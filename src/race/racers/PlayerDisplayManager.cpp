@@ -169,7 +169,7 @@ PlayerDisplayManager::OffsetsClearOfEachOther(std::span<const std::pair<PlayerDi
     std::vector<Box> boxes;
     for (int i = 0; i < std::ssize(followed); ++i) {
         const PlayerDisplay& display = *followed[i].first;
-        Area* caption = display.name->Owner().Parent()->Find<Area>();
+        Area* caption = display.Caption();
         if (!display.ui->IsActiveInHierarchy() || !caption) continue;
         caption->LayOutNow();  // A name given or a place shown this frame is measured as it will be drawn.
         if (caption->LocalRect().IsEmpty()) continue;

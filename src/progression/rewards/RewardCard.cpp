@@ -1,12 +1,15 @@
 #include "progression/rewards/RewardCard.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Area.h"
 #include "engine/canvas/Image.h"
 #include "engine/resources/Fields.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/rewards/RewardElementData.h"
 #include "ui/currency/FlyoutManager.h"
 #include "ui/localisation/UILocLabelBase.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -145,8 +148,16 @@ void RewardCard::Tick() {
         SetState(RewardAnimState::Revealed);
 }
 
+float RewardCard::RevealedScale() const {
+    const Area* room = Area::Of(*revealTrans);
+    const Area* art = Area::Of(*artRoot);
+    if (!room || !art) return revealScale;
+    const Vec2 fits = room->LocalRect().Size() / art->LocalRect().Size();
+    return std::min({revealScale, fits.x, fits.y});
+}
+
 void RewardCard::PlaceArt(float share) {
-    artRoot->SetLocalScale(Vec3(Lerp(revealScale, shrinkScale, share)));
+    artRoot->SetLocalScale(Vec3(Lerp(RevealedScale(), shrinkScale, share)));
     artRoot->SetPosition(Lerp(revealTrans->Position(), Owner().Position(), share));
 }
 

@@ -19,7 +19,7 @@ public:
     Ref<SceneObject> artRoot;
     Ref<UILocLabelBase> amountText;
     Ref<Image> icon;
-    float revealScale = 4;
+    float revealScale = 4;  ///< At most: a place of revealing with an area of its own fits the art inside it.
     float shrinkScale = 1;
     float shrinkTime = 0.3f;  ///< Seconds.
     float revealTime = 1;     ///< Seconds.
@@ -52,6 +52,7 @@ private:
 
     void SetState(RewardAnimState newState);
     float StateTime() const { return Time::Now() - stateTimestamp; }
+    float RevealedScale() const;
     /// From 0, large at the place of revealing, to 1, at rest.
     void PlaceArt(float share);
     void FinishRevealing();

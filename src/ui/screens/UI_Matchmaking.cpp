@@ -33,7 +33,7 @@ void UI_Matchmaking::GoalEntryTemplates::Describe(Fields<GoalEntryTemplates>& fi
 void UI_Matchmaking::Describe(Fields<UI_Matchmaking>& fields) {
     fields.Inherit<Panel>();
     FIELDS(playersRequired, initalPlayerWait, minFindPlayerTime, maxFindPlayerTime, goalsRoot, playerCountText,
-           sliderPlayerCount, goalAnimator, goalEntryRoot, goalsTextObject, goalsText, goalTemplates, onLobbyFull);
+           sliderPlayerCount, goalAnimator, goalEntryRoot, goalsTextObject, goalsText, tip, goalTemplates, onLobbyFull);
 }
 
 void UI_Matchmaking::OnCreated() {
@@ -101,6 +101,7 @@ void UI_Matchmaking::ChangeGoal() {
     if (goalEntry) goalEntry->Owner().DestroyNow();
     const bool hasGoals = PrefsValueHandler::GetInt(Consts::prefRaceNumber) > 0 && !goals.empty();
     goalsTextObject->SetActive(hasGoals);
+    tip->SetActive(!hasGoals);
     if (!hasGoals) return;
 
     goalIndex = (goalIndex + 1) % std::ssize(goals);

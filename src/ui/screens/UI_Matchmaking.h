@@ -34,6 +34,7 @@ public:
     Ref<SceneObject> goalEntryRoot;
     Ref<SceneObject> goalsTextObject;
     Ref<Text> goalsText;
+    Ref<SceneObject> tip;  ///< Stands in the carousel's place while it has no card to show.
     std::vector<GoalEntryTemplates> goalTemplates;
     Bindings onLobbyFull;
 

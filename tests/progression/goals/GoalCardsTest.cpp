@@ -9,6 +9,8 @@
 #include "progression/goals/UI_Notifs.h"
 #include "progression/inventory/InventoryManager.h"
 #include "support/Game.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/screens/UI_Matchmaking.h"
 
 #include <gmock/gmock.h>
 
@@ -213,13 +215,16 @@ TEST_F(OwnGoalCardsTest, TheLobbyAndTheStartOfARoundShowTheGoals) {
     Start(4);
     Play("tap Goals\ntap Back\ntap Play");
     std::set<std::string> lobby;
+    bool showsTip = false;
     const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        if (!IsOpen(PanelID::Matchmaking)) return;
+        showsTip |= PanelManager::Instance->Get<UI_Matchmaking>(PanelID::Matchmaking).tip->IsActiveInHierarchy();
         for (const ::Ref<GoalEntry>& card : Scene::FindAll<GoalEntry>())
-            if (card->goalInst && card->Owner().IsActiveInHierarchy() && IsOpen(PanelID::Matchmaking))
-                lobby.insert(card->goalInst->goalId);
+            if (card->goalInst && card->Owner().IsActiveInHierarchy()) lobby.insert(card->goalInst->goalId);
     });
     Play("until screen SOR");
     EXPECT_THAT(lobby, IsSupersetOf({"eggs", "slow"}));
+    EXPECT_FALSE(showsTip) << "The goals have the carousel's place";
 
     EXPECT_TRUE(IsShown("All his eggs. One basket.")) << "The event's goal, before the countdown";
     ExpectLegibleTexts();

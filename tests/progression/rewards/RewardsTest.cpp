@@ -187,6 +187,27 @@ TEST_F(RewardsTest, ACardCountsItsShardBeforeItUnlocks) {
     }
 }
 
+TEST_F(RewardsTest, ACardInTheLightClearsTheRowAboveAndTheWordsBelowOnEveryShapeOfScreen) {
+    StartWith(0);
+    const SceneObject& screen = UI_Rewards::instance->Owner();
+    const SceneObject& row = *screen.FindChild("Content/Middle/Cards");
+    const SceneObject& words = *screen.FindChild("Content/Bottom/Description");
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(810, 1080)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        device.size = size;
+        // The obstacle's card comes second, with its words, while the coins' card waits in the row.
+        UI_Rewards::ShowReward(Prize(BundleVisuals::None, 50, {{1, "twsc_hammer"}}), {});
+        ASSERT_TRUE(RunUntil([&] { return words.IsActiveInHierarchy(); }));
+        RunSeconds(0.5f);
+        const Rect art = OnScreen(*Scene::FindAll<RewardCard>().back()->artRoot);
+        EXPECT_GT(OnScreen(row).min.y, art.max.y);
+        EXPECT_LT(OnScreen(words).max.y, art.min.y);
+        EXPECT_GT(art.Size().y, OnScreen(row).Size().y * 1.5f) << "It is hardly in the light";
+        AwaitButtons();
+        Play("tap Collect");
+    }
+}
+
 TEST_F(RewardsTest, ADrawerListsWhatItsTypeAsksFor) {
     StartWith(0);
     SceneObject& shelf = Place(R"(

@@ -116,6 +116,7 @@ TEST_F(RaceScreensTest, TheLobbyFillsAndTheCountdownStartsTheRace) {
     EXPECT_EQ(lobby.playersRequired, ManagersMaster::BotManager()->BotsCount() + 1);
 
     Play("tap Play");
+    EXPECT_TRUE(lobby.tip->IsActiveInHierarchy()) << "A newcomer has no goal to see yet, and learns to run instead";
     EXPECT_EQ(Watch(*lobby.playerCountText, RaceState::Countdown), (Texts{"1/5", "2/5", "3/5", "4/5", "5/5"}));
     RunFrames(1);
     EXPECT_FALSE(UI_SOR::instance->countdownButton->IsActiveSelf());

@@ -12,7 +12,9 @@ bool Pay(int coins) {
 }
 
 SkipOrRushResult Rush(GoalInstance& goal) {
-    if (!GetGoalOpenTimeRemaining(goal.instanceId)) return SkipOrRushResult::Unknown;
+    // Once the opening is over there is nothing left to buy, though the card may not have caught up yet.
+    const std::optional<TimeSpan> remaining = GetGoalOpenTimeRemaining(goal.instanceId);
+    if (!remaining || *remaining <= TimeSpan{}) return SkipOrRushResult::Unknown;
     if (!goal.goalData->rushable) return SkipOrRushResult::NotRushable;
     if (!Pay(GetRushCost(goal.instanceId))) return SkipOrRushResult::NotEnoughCoins;
     goal.finishOpenTime = Time::UtcNow();

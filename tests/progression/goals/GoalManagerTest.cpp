@@ -90,6 +90,8 @@ TEST_F(GoalManagerTest, TwoClaimsWithAWaitBetweenThenTheNextGoal) {
     PassMinutes(1);
     EXPECT_EQ(SkipOrRushGoal(coins), SkipOrRushResult::Sucess);
     EXPECT_EQ(InventoryManager::GetActualCurrency(CurrencyTypes::Coins), 130 - 125);
+    EXPECT_EQ(SkipOrRushGoal(coins), SkipOrRushResult::Unknown) << "An opening that is over costs nothing more";
+    EXPECT_EQ(InventoryManager::GetActualCurrency(CurrencyTypes::Coins), 130 - 125);
     EXPECT_TRUE(ClaimGoal(coins, true));
     EXPECT_FALSE(ClaimGoal(coins, true));
     EXPECT_THAT(claims, ElementsAre(ClaimedLevel::Coins, ClaimedLevel::Chest));

@@ -15,11 +15,11 @@ uniform mat4 uWorldToMask;
 out vec2 vUv;
 out vec2 vMask;
 out vec4 vColor;
-#ifdef LETTERS
+#ifdef FADING
 layout(location = 3) in vec2 aCoverOffset;
 layout(location = 4) in vec3 aCover;
-out vec2 vCoverOffset;
-out vec3 vCover;
+flat out vec2 vCoverOffset;
+flat out vec3 vCover;
 #endif
 
 void main() {
@@ -27,7 +27,7 @@ void main() {
     vMask = (uWorldToMask * vec4(aPosition, 1)).xy;
     vUv = aUv;
     vColor = aColor;
-#ifdef LETTERS
+#ifdef FADING
     vCoverOffset = aCoverOffset;
     vCover = aCover;
 #endif
@@ -40,9 +40,9 @@ uniform float uMaskRadius;
 in vec2 vUv;
 in vec2 vMask;
 in vec4 vColor;
-#ifdef LETTERS
-in vec2 vCoverOffset;
-in vec3 vCover;  // The alphas of the fill and the outline over this layer, and the word's fade.
+#ifdef FADING
+flat in vec2 vCoverOffset;
+flat in vec3 vCover;  // The alphas of the fill and the outline over this layer, and the word's fade.
 #endif
 out vec4 oColor;
 
@@ -50,12 +50,14 @@ void main() {
     oColor = vColor;
 #if defined(LETTERS)
     float coverage = texture(uTexture, vUv).g;
+#ifdef FADING
     if (vCover.z < 1.0) {
         // Drawn next, the layers over this one cover it by as much as they would cover what is behind the word.
         vec2 over = texture(uTexture, vUv + vCoverOffset).rg * vCover.xy;
         float covered = over.x + (1.0 - over.x) * over.y;
         coverage *= (1.0 - covered) / (1.0 - vCover.z * covered);
     }
+#endif
     oColor *= coverage;
 #elif defined(TEXTURED)
     oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps, as kMipmapBias says.
@@ -67,7 +69,8 @@ void main() {
 #endif
 })";
 
-enum Option : unsigned { kTextured = 1, kMasked = 2, kLetters = 4 };
+/// Letters under others in a fading word look up what covers them, which the rest need not pay for.
+enum Option : unsigned { kTextured = 1, kMasked = 2, kLetters = 4, kFading = 8 };
 
 constexpr float kMipmapBias = -0.4f;
 /// A triangle seen in perspective shrinks from one corner to another; this covers the little that it does within
@@ -115,6 +118,7 @@ void Painter::DrawLetters(Texture& sheet, std::span<const Vertex> vertices, std:
         const glm::u8vec4 packed = Vec4(cover.fillAlpha, cover.outlineAlpha, cover.fade, 0) * 255.0f + 0.5f;
         for (uint32_t corner = quad; corner < quad + 4; ++corner)
             vertices_[first + corner].coverOffset = cover.offset, vertices_[first + corner].cover = packed;
+        batch->fades |= packed.z < 255;
         AddTriangle(*batch, vertices, {quad, quad + 1, quad + 2});
         AddTriangle(*batch, vertices, {quad, quad + 2, quad + 3});
     }
@@ -209,8 +213,9 @@ void Painter::Flush() {
 }
 
 void Painter::Draw(const Batch& batch, size_t firstIndex) const {
-    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED", "LETTERS"});
-    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0) | (batch.letters ? kLetters : 0));
+    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED", "LETTERS", "FADING"});
+    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0) | (batch.letters ? kLetters : 0) |
+               (batch.fades ? kFading : 0));
     shader.Set("uWorldToClip", worldToClip_);
     if (batch.texture) {
         const unsigned texture = batch.texture->Upload(batch.finestLevel);

@@ -78,6 +78,7 @@ private:
         std::vector<Rect> covered;
         std::vector<uint32_t> indices;
         int finestLevel = std::numeric_limits<int>::max();  ///< Of the texture's mipmaps that the triangles show.
+        bool fades = false;  ///< Whether any of its letters lie under others in a fading word.
     };
 
     /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.

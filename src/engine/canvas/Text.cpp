@@ -112,7 +112,7 @@ struct Text::Layer {
     float stroke = 0;
     Vec2 offset{0};  ///< In ems.
     std::optional<Color> flatColor;
-    float reach = 0;  ///< In ems: how far the shadow lies from the layers over it.
+    float reach = 0;  ///< In ems: how far the shadow lies from the layers over it, which it looks up on the sheet.
     bool underFill = false, underOutline = false;
 };
 
@@ -151,11 +151,11 @@ void Text::PaintLetters(const Brush& brush, const Layer& layer) const {
                                                    layer.stroke / glyph.face->scale, layer.reach * ems);
         if (!entry.bounds.IsEmpty()) {
             AddQuad(letters, Placed(entry.bounds, pen, glyph.size), entry.uv, tint);
-            Painter::Cover& cover = covers.emplace_back();
-            if (layer.underFill) {
-                cover = {layer.offset * ems * entry.uv.Size() / entry.bounds.Size(), fill ? fill->a : 1,
-                         layer.underOutline ? style->strokeColor.a : 0, fade};
-            }
+            covers.push_back(layer.underFill
+                                 ? Painter::Cover{layer.offset * ems * entry.uv.Size() / entry.bounds.Size(),
+                                                  fill ? fill->a : 1, layer.underOutline ? style->strokeColor.a : 0,
+                                                  fade}
+                                 : Painter::Cover{});
         }
 
         if (glyph.advance > 0 && (glyph.emphasis->underline || (style && style->underline))) {

@@ -164,7 +164,7 @@ Painter::Batch* Painter::Take(Texture* texture, bool letters, std::span<const Ve
         area = area.Union(seen.w > 0 ? Rect{Vec2(seen) / seen.w, Vec2(seen) / seen.w} : kWholeView);
         repeats |= texture && !Rect{Vec2(-0.001f), Vec2(1.001f)}.Contains(vertex.uv);
         shows |= vertex.color.a > 0;
-        vertices_.push_back({world, vertex.uv, Premultiplied(vertex.color, additive), Vec2(0), glm::u8vec4(0)});
+        vertices_.push_back({world, vertex.uv, Premultiplied(vertex.color, additive)});
     }
     if (!shows || !area.Overlaps(kWholeView)) return vertices_.resize(first), nullptr;
 

@@ -7,6 +7,7 @@
 #include "engine/resources/Fields.h"
 #include "events/palettes/RendererCollection.h"
 #include "foundation/ManagersMaster.h"
+#include "race/bean/MaterialFlash.h"
 #include "race/bean/RagdollHelper.h"
 #include "race/racers/Player.h"
 
@@ -46,7 +47,7 @@ Outline OutlineOf(const Camera& camera, Vec3 middle, float margin) {
 }  // namespace
 
 void RacerFlair::Describe(Fields<RacerFlair>& fields) {
-    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, popDuration,
+    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, arrival, popDuration,
            seeThroughOpacity, seeThroughTime);
 }
 
@@ -85,8 +86,12 @@ float RacerFlair::WantedLean() const {
     return std::clamp(slip * leanPerSlip + heading * leanPerHeading, -steepestLean, steepestLean);
 }
 
+// Back at the start, a bean could be taken for one that was always there: it arrives in a flash, with a ring on the
+// floor, and springs up to its full size.
 Routine RacerFlair::PopIn() {
     puff->Play();
+    arrival->Play();
+    racer->materialFlash->Flash(popDuration);
     const float start = Time::Now();
     while (Time::Now() < start + popDuration && racer->state == Character::State::Alive) {
         const float growth = Eased(Ease::OutBack, (Time::Now() - start) / popDuration);

@@ -16,6 +16,7 @@ public:
     Ref<ParticleSystem> dust;     ///< Emits while it runs on the ground.
     Ref<ParticleSystem> puff;     ///< Plays when it lands or comes back.
     Ref<ParticleSystem> dizzy;    ///< Emits over its head while it is stunned.
+    Ref<ParticleSystem> arrival;  ///< Plays when it comes back, where the puff alone is lost on a pale floor.
     float popDuration = 0.35f;    ///< Seconds.
     float seeThroughOpacity = 0.35f;
     float seeThroughTime = 0.15f;  ///< Seconds to fade, either way.

@@ -420,7 +420,7 @@ TEST_F(Race, ARacerInThePlayersWayFadesWithItsTagUntilItIsWellClear) {
     };
     for (const auto& [at, isSeeThrough, where] : cases) {
         bot.SetToPosition(at, false);
-        RunSeconds(0.4f);
+        RunSeconds(0.5f);
         EXPECT_EQ(body.a < 1, isSeeThrough) << where;
         EXPECT_EQ(tag.alpha, isSeeThrough ? 0 : 1) << where;
     }

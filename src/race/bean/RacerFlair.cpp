@@ -118,13 +118,15 @@ bool RacerFlair::IsInTheWay() const {
 void RacerFlair::FadeOutOfTheWay() {
     const float wanted = IsInTheWay() ? 1 : 0;
     if (wanted == seeThrough_) return;
-    seeThrough_ = MoveTowards(seeThrough_, wanted, Time::Delta() / seeThroughTime);
+    // It clears the view at once, and settles back without a blink.
+    const float time = wanted > seeThrough_ ? seeThroughTime : 2 * seeThroughTime;
+    seeThrough_ = MoveTowards(seeThrough_, wanted, Time::Delta() / time);
     ShowSeeThrough(seeThrough_);
 }
 
 void RacerFlair::ShowSeeThrough(float amount) {
     if (!racer || !racer->art) return;
-    const float opacity = Lerp(1.0f, seeThroughOpacity, Eased(Ease::InOut, amount));
+    const float opacity = Lerp(1.0f, seeThroughOpacity, amount);
     for (const Ref<Renderer> renderer : racer->art->Get<RendererCollection>().allRends)
         renderer->color = renderer->color.WithAlpha(opacity);
 }

@@ -19,7 +19,7 @@ public:
     Ref<ParticleSystem> arrival;  ///< Plays when it comes back, where the puff alone is lost on a pale floor.
     float popDuration = 0.35f;    ///< Seconds.
     float seeThroughOpacity = 0.35f;
-    float seeThroughTime = 0.15f;  ///< Seconds to fade, either way.
+    float seeThroughTime = 0.1f;  ///< Seconds to fade out of the way. Coming back takes twice as long.
 
     static void Describe(Fields<RacerFlair>& fields);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Bindings.h"
+#include "events/palettes/RendererCollection.h"
 #include "foundation/ManagersMaster.h"
 #include "player/Career.h"
 #include "player/Driver.h"
@@ -383,6 +384,45 @@ TEST_F(Race, TheTagOfABeanBehindThePlayerGoesWhileItWouldCoverThePlayer) {
         Bots().GetBotAtIndex(0).SetToPosition(at, false);
         RunSeconds(0.3f);
         EXPECT_EQ(tag.alpha, alpha) << "at x = " << at.x << ", z = " << at.z;
+    }
+}
+
+// The player's own bean is never lost behind another: a racer between it and the camera, or close in front of the lens,
+// fades with its tag, and comes back only once it is well clear, so that one on the edge does not flicker.
+TEST_F(Race, ARacerInThePlayersWayFadesWithItsTagUntilItIsWellClear) {
+    StartRacing();
+    RunSeconds(1);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    RunSeconds(1);
+    Me().SetToPosition({0, 0, 20}, false);
+    RunSeconds(1);  // Until the camera has caught up.
+    Bot& bot = Bots().GetBotAtIndex(0);
+    const Color& body = bot.art->Get<RendererCollection>().allRends.front()->color;
+    const CanvasGroup& tag = *ManagersMaster::PlayerDisplayManager()->otherDisplays.at(0)->ui->Find<CanvasGroup>();
+
+    bot.SetToPosition({0.3f, 0, 18.7f}, false);  // Near enough behind to have kept its tag.
+    RunFrames(3);
+    EXPECT_LT(body.a, 1) << "it fades at once";
+    EXPECT_GT(body.a, 0.5f) << "and not all at once";
+
+    const SceneObject& lens = Camera::Main()->Owner();
+    const struct {
+        Vec3 at;
+        bool isSeeThrough;
+        const char* where;
+    } cases[] = {
+        {{0.3f, 0, 18.7f}, true, "just behind"},
+        {{1, 0, 18.7f}, true, "out of line, but not yet clear"},
+        {{1.7f, 0, 18.7f}, false, "clear"},
+        {{1, 0, 18.7f}, false, "coming no nearer than out of line"},
+        {{0.3f, 0, 23}, false, "ahead"},
+        {lens.Position() + lens.Forward() * 2.5f - kUp, true, "in front of the lens"},
+    };
+    for (const auto& [at, isSeeThrough, where] : cases) {
+        bot.SetToPosition(at, false);
+        RunSeconds(0.5f);
+        EXPECT_EQ(body.a < 1, isSeeThrough) << where;
+        EXPECT_EQ(tag.alpha, isSeeThrough ? 0 : 1) << where;
     }
 }
 

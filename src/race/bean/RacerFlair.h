@@ -5,7 +5,7 @@
 class ParticleSystem;
 
 /// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, sees stars while stunned,
-/// and pops back after a death.
+/// pops back after a death, and turns see-through while it stands between the camera and the player's own bean.
 class RacerFlair final : public Component {
 public:
     Ref<Character> racer;
@@ -16,18 +16,28 @@ public:
     Ref<ParticleSystem> dust;     ///< Emits while it runs on the ground.
     Ref<ParticleSystem> puff;     ///< Plays when it lands or comes back.
     Ref<ParticleSystem> dizzy;    ///< Emits over its head while it is stunned.
+    Ref<ParticleSystem> arrival;  ///< Plays when it comes back, where the puff alone is lost on a pale floor.
     float popDuration = 0.35f;    ///< Seconds.
+    float seeThroughOpacity = 0.35f;
+    float seeThroughTime = 0.1f;  ///< Seconds to fade out of the way. Coming back takes twice as long.
 
     static void Describe(Fields<RacerFlair>& fields);
 
     void LateTick() override;
     void OnDeactivated() override;
 
+    /// While it fades, or is faded, out of the way.
+    bool IsSeeThrough() const { return seeThrough_ > 0; }
+
 private:
     float WantedLean() const;
     Routine PopIn();
+    bool IsInTheWay() const;
+    void FadeOutOfTheWay();
+    void ShowSeeThrough(float amount);
 
     float lean_ = 0;
+    float seeThrough_ = 0;  ///< From solid, 0, to as faint as it goes, 1.
     bool wasDead_ = false;
     bool wasGrounded_ = true;
 };

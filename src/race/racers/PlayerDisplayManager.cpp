@@ -13,6 +13,7 @@
 #include "progression/inventory/InventoryManager.h"
 #include "progression/league/Leaderboard.h"
 #include "race/GameManager.h"
+#include "race/bean/RacerFlair.h"
 #include "race/bean/RagdollHelper.h"
 #include "race/racers/Bot.h"
 #include "race/racers/Player.h"
@@ -117,7 +118,10 @@ void PlayerDisplayManager::FollowRacers(bool forceUpdatePosition) {
         const Vec3 bot = TagPosition(BotAt(i));
         const bool isBehind = bot.z < player.z - behindDisplayDistance;
         otherDisplays[i]->ToggleClose(!isBehind && bot.z <= player.z + forwardsDisplayDistance);
-        coversPlayer.push_back(isBehind && CoversBean(*otherDisplays[i], bot, player));
+        // A racer that fades out of the player's way takes its tag with it, or the tag would hang over a ghost.
+        const RacerFlair* flair = BotAt(i).beanParent->Find<RacerFlair>();
+        const bool isFaded = flair && flair->IsSeeThrough();
+        coversPlayer.push_back(isFaded || (isBehind && CoversBean(*otherDisplays[i], bot, player)));
         followed.emplace_back(otherDisplays[i].Get(), bot);
     }
     const std::vector<Vec3> offsets = OffsetsClearOfEachOther(followed);

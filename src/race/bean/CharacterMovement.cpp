@@ -111,6 +111,7 @@ void Character::Steer(float& inputLength) {
     targetDirection = GetTargetDirection(inputLength);
     isPlayingRunAnim = targetDirection != Vec2(0);
     animator->SetFloat("Speed", glm::length(rigidbody->Velocity()));
+    animator->SetFloat("Stride", stride);
     if (!isPlayingRunAnim) {
         timeMoving = 0;
         moveDir = Vec2(0);

@@ -26,7 +26,7 @@ void RacerFlair::LateTick() {
     const bool grounded = racer->atLeastOneFrameOnGround;
     const bool running = alive && grounded && glm::length(racer->rigidbody->Velocity()) > kRunningSpeed;
     dust->emissionEnabled = running;
-    dizzy->emissionEnabled = racer->state == State::Stunned || racer->state == State::ExitingStunned;
+    dizzy->emissionEnabled = racer->dazed && (racer->state == State::Stunned || racer->state == State::ExitingStunned);
     if (dizzy->emissionEnabled) {
         dizzy->Owner().SetPosition(racer->ragdollHelper->head->Position() + kUp * kStarsOverHead);
         dizzy->Owner().SetEuler({0, Time::Now() * kStarsTurnRate, 0});

@@ -1,6 +1,8 @@
 #include "race/bean/Arena.h"
 
+#include "core/EnumNames.h"
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "progression/training/UpgradeTypes.h"
 #include "race/bean/CharacterArt.h"
@@ -252,6 +254,18 @@ TEST_F(ArenaTest, AHammerSendsABeanTumblingAWay) {
         EXPECT_GT(glm::distance(Flat(struck), Flat(bean.position)), 1.8f);
         EXPECT_THAT(highest - struck.y, AllOf(Gt(0.5f), Lt(2))) << "A hop, not a flight";
         bean.Owner().SetActive(false);
+    }
+}
+
+TEST_F(ArenaTest, AKnockedBeanSeesStarsAndOneThrownByAPadDoesNot) {
+    for (const auto [reason, x, stars] : {std::tuple(Reason::Pushed, -3.0f, true), {Reason::BouncePad, 3.0f, false}}) {
+        SCOPED_TRACE(fmt::format("{}", EnumName(reason)));
+        Puppet& bean = AddBean({x, 0, 0});
+        RunFrames(2);
+        bean.Stun(true, reason, Vec3(0), Vec3(0, 100, 100));
+        RunFrames(2);
+        ASSERT_EQ(bean.state, State::Stunned);
+        EXPECT_EQ(bean.Owner().FindChild("Dizzy")->Get<ParticleSystem>().emissionEnabled, stars);
     }
 }
 

@@ -154,7 +154,7 @@ public:
     // How it has been knocked about.
     float forceBuildup = 0;
     float timeSinceLastRagdoll = 0;
-    bool dazed = false;  ///< Its last stun knocked it down, rather than launched it.
+    bool dazed = false;  ///< Its last stun knocked it down, rather than launched it or let it fall.
     int successiveRagdollCount = 0;
     float ragdollEndTime = -1;  ///< The time on the ground that is left.
     float ragdollCooldownEndTime = -1;

@@ -257,8 +257,10 @@ TEST_F(ArenaTest, AHammerSendsABeanTumblingAWay) {
     }
 }
 
-TEST_F(ArenaTest, AKnockedBeanSeesStarsAndOneThrownByAPadDoesNot) {
-    for (const auto [reason, x, stars] : {std::tuple(Reason::Pushed, -3.0f, true), {Reason::BouncePad, 3.0f, false}}) {
+TEST_F(ArenaTest, AKnockedBeanSeesStarsAndOneThrownByAPadOrFallingDoesNot) {
+    const std::tuple<Reason, float, bool> cases[] = {
+        {Reason::Pushed, -3, true}, {Reason::BouncePad, 0, false}, {Reason::Falling, 3, false}};
+    for (const auto [reason, x, stars] : cases) {
         SCOPED_TRACE(fmt::format("{}", EnumName(reason)));
         Puppet& bean = AddBean({x, 0, 0});
         RunFrames(2);

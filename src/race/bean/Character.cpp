@@ -100,6 +100,7 @@ void Character::Reset(bool toRespawnPoint, bool playAnim) {
     animator->ResetAllTriggers();
     animator->SetTrigger("Reset");
     animator->SetFloat("Speed", 0);
+    animator->SetFloat("AirTime", 0);
 }
 
 Vec3 Character::ClearRespawnPosition() const {

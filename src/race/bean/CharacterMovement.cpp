@@ -53,6 +53,7 @@ Vec2 Character::GetTargetDirection(float& length) {
 void Character::Run() {
     const bool pushed = PhysicsControlledButton::physicsControlled;
     const bool grounded = ProbeGround();
+    animator->SetFloat("AirTime", falling ? Time::Now() - fallStartTime : 0);
     float inputLength = 0;
     Steer(inputLength);
     EaseSpeedPadMultiplier();

@@ -121,6 +121,9 @@ TEST_P(BeanAtRate, TumblesInOnePieceAndGetsUpWithoutAPop) {
 
 TEST_P(BeanAtRate, FallsLimpDiesOnceAndComesBack) {
     Puppet& bean = AddBean({4, 0, 0}, {1, 0.3f});
+    ASSERT_TRUE(RunUntil([&] { return bean.falling; }));
+    RunSeconds(0.25f);
+    EXPECT_TRUE(bean.animator->IsInState("Fall")) << "It flails before it goes limp";
     ASSERT_TRUE(RunUntilState(bean, State::Stunned));
     bean.steering = {0, 0};
     ASSERT_TRUE(RunUntilState(bean, State::Dead));

@@ -13,11 +13,14 @@ namespace {
 constexpr float kRunningSpeed = 2;       // Metres a second.
 constexpr float kStarsOverHead = 0.35f;  // Metres.
 constexpr float kStarsTurnRate = 300;    // Degrees a second.
+constexpr float kLongestFall = 0.5f;     // Seconds in the air, which squash a landing fully.
+constexpr float kShortestFall = 0.12f;   // Seconds; a seam or a step squashes nothing.
 
 }  // namespace
 
 void RacerFlair::Describe(Fields<RacerFlair>& fields) {
-    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, popDuration);
+    FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, popDuration, landingSquash,
+           squashDuration);
 }
 
 void RacerFlair::LateTick() {
@@ -31,8 +34,20 @@ void RacerFlair::LateTick() {
         dizzy->Owner().SetPosition(racer->ragdollHelper->head->Position() + kUp * kStarsOverHead);
         dizzy->Owner().SetEuler({0, Time::Now() * kStarsTurnRate, 0});
     }
-    if (!std::exchange(wasGrounded_, grounded) && grounded && alive) puff->Play();
-    if (std::exchange(wasDead_, dead) && alive) StartRoutine(PopIn());
+    const bool wasGrounded = std::exchange(wasGrounded_, grounded);
+    if (wasGrounded && !grounded) leftGround_ = Time::Now();
+    if (!wasGrounded && grounded && alive) {
+        puff->Play();
+        const float fall = Time::Now() - leftGround_;
+        if (fall > kShortestFall) {
+            shaping_.Stop();
+            shaping_ = StartRoutine(Squash(std::min(fall / kLongestFall, 1.0f) * landingSquash));
+        }
+    }
+    if (std::exchange(wasDead_, dead) && alive) {
+        shaping_.Stop();
+        shaping_ = StartRoutine(PopIn());
+    }
 
     // Turning the holder would drag the limbs of a tumbling bean about.
     if (racer->rigidbody->IsKinematic() && !alive) return;
@@ -59,6 +74,17 @@ Routine RacerFlair::PopIn() {
     while (Time::Now() < start + popDuration && racer->state == Character::State::Alive) {
         const float growth = Eased(Ease::OutBack, (Time::Now() - start) / popDuration);
         Owner().SetLocalScale(Vec3(LerpUnclamped(0.2f, 1.0f, growth)));
+        co_await NextFrame();
+    }
+    Owner().SetLocalScale(Vec3(1));
+}
+
+// Flattens and widens at once, keeping its bulk, then springs back through a little stretch.
+Routine RacerFlair::Squash(float share) {
+    const float start = Time::Now();
+    while (Time::Now() < start + squashDuration && racer->state == Character::State::Alive) {
+        const float squash = share * (1 - Eased(Ease::OutBack, (Time::Now() - start) / squashDuration));
+        Owner().SetLocalScale({1 + squash / 2, 1 - squash, 1 + squash / 2});
         co_await NextFrame();
     }
     Owner().SetLocalScale(Vec3(1));

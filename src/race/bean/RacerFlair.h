@@ -4,19 +4,21 @@
 
 class ParticleSystem;
 
-/// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, sees stars while stunned,
-/// and pops back after a death.
+/// On the holder of a racer's model, and only for show: it leans into turns, kicks up dust, squashes as it lands, sees
+/// stars while stunned, and pops back after a death.
 class RacerFlair final : public Component {
 public:
     Ref<Character> racer;
-    float leanPerSlip = 0.5f;     ///< Degrees of lean for each degree between where it faces and where it goes.
-    float leanPerHeading = 0.2f;  ///< And for each degree by which it goes across the course.
-    float steepestLean = 15;      ///< Degrees.
-    float leanRate = 14;          ///< How quickly, per second, it takes up a lean.
-    Ref<ParticleSystem> dust;     ///< Emits while it runs on the ground.
-    Ref<ParticleSystem> puff;     ///< Plays when it lands or comes back.
-    Ref<ParticleSystem> dizzy;    ///< Emits over its head while it is stunned.
-    float popDuration = 0.35f;    ///< Seconds.
+    float leanPerSlip = 0.5f;      ///< Degrees of lean for each degree between where it faces and where it goes.
+    float leanPerHeading = 0.2f;   ///< And for each degree by which it goes across the course.
+    float steepestLean = 15;       ///< Degrees.
+    float leanRate = 14;           ///< How quickly, per second, it takes up a lean.
+    Ref<ParticleSystem> dust;      ///< Emits while it runs on the ground.
+    Ref<ParticleSystem> puff;      ///< Plays when it lands or comes back.
+    Ref<ParticleSystem> dizzy;     ///< Emits over its head while it is stunned.
+    float popDuration = 0.35f;     ///< Seconds.
+    float landingSquash = 0.2f;    ///< The share of its height that a landing from half a second's fall flattens.
+    float squashDuration = 0.28f;  ///< Seconds, back to its own shape.
 
     static void Describe(Fields<RacerFlair>& fields);
 
@@ -26,7 +28,10 @@ public:
 private:
     float WantedLean() const;
     Routine PopIn();
+    Routine Squash(float share);
 
+    RoutineHandle shaping_;  ///< A pop or a squash: one at a time.
+    float leftGround_ = 0;
     float lean_ = 0;
     bool wasDead_ = false;
     bool wasGrounded_ = true;

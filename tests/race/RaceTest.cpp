@@ -11,7 +11,6 @@
 #include "player/Invariants.h"
 #include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
-#include "race/bean/RagdollHelper.h"
 #include "race/camera/CameraShake.h"
 #include "race/camera/GameCamera.h"
 #include "race/input/InputManager.h"
@@ -462,20 +461,6 @@ TEST_F(Race, TheCameraLeansAgainstTheSteerOnlyOnceTheRaceIsOn) {
     EXPECT_GT(steer, 0.5f);
     EXPECT_NEAR(yaw(), steer * GameCamera::instance->maxCameraYaw, 0.1f);
     EXPECT_NEAR(lean(), -steer * GameCamera::instance->maxCameraXOffset, 0.05f);
-}
-
-TEST_F(Race, TheCameraWatchesABeanFallOffTheCourseFromItsEdge) {
-    StartRacing();
-    Play("until state Gameplay\nwait 1");
-    const SceneObject& camera = GameCamera::instance->Owner();
-    const float edge = camera.Position().y, course = Me().position.y;
-    Me().SetToPosition(Me().position + Vec3(14, 0, 0), true);  // Over nothing.
-    Play("wait 0.9");
-    const Vec3 bean = Me().ragdollHelper->hips->Position();
-    ASSERT_LT(bean.y, course - 5) << "It has fallen well below the course";
-    EXPECT_GT(camera.Position().y, edge - 0.5f);
-    const Vec3 seen = Camera::Main()->WorldToViewport(bean);
-    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "It looks down after it";
 }
 
 TEST_F(Race, TheCameraCutsToTheMenuFromARaceAndGlidesBetweenMenus) {

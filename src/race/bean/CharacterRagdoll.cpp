@@ -26,9 +26,8 @@ void Character::Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std
     }
     const int count = timeSinceLastRagdoll < successiveRagdollDetectionTime ? successiveRagdollCount + 1 : 0;
     if (!EnterRagdoll(ignoresCooldown, force, upperBodyForce, false, GetRagdollStandupTime(count))) return;
-    // Only what has been hit flashes and sees stars: not a bean thrown by a pad, nor one that goes limp as it falls.
+    if (isKnock) materialFlash->Flash(kFlashTime);
     dazed = isKnock && reason != RagdollReason::Falling;
-    if (dazed) materialFlash->Flash(kFlashTime);
     if (logStunReasons) Log::Info("Stunning: {} for reason: {}", Owner().name, EnumName(reason));
 
     const UpgradeTypes training =

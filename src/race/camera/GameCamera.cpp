@@ -25,8 +25,8 @@ bool IsOnTheMove(const Player& player) {
 void GameCamera::Describe(Fields<GameCamera>& fields) {
     fields.Priority(ManagersMaster::kPriority - 1);
     FIELDS(camera, startPlayerOffset, startGameRotation, positionSmoothing, rotationSmoothing, maxCameraYaw,
-           maxCameraXOffset, movingFOV, fovChangeRate, steepestFallPitch, eorRotation, eorRotationDuration,
-           slidingRotation, slidingRotationDuration, maxSlidingXOffset, positionMenuSmoothing, rotationMenuSmoothing);
+           maxCameraXOffset, movingFOV, fovChangeRate, eorRotation, eorRotationDuration, slidingRotation,
+           slidingRotationDuration, maxSlidingXOffset, positionMenuSmoothing, rotationMenuSmoothing);
 }
 
 void GameCamera::OnCreated() {
@@ -64,17 +64,13 @@ void GameCamera::OnRoundStarted() {
     Recentre(State::Gameplay);
     rotation = gameRotation;
     Owner().SetEuler(rotation);
-    courseHeight_ = ManagersMaster::Player->position.y;
 }
 
 void GameCamera::OnMatchmakingOpened() {
     if (state != State::Matchmaking) SetState(State::Matchmaking);
 }
 
-void GameCamera::ForceUpdatePosition() {
-    courseHeight_ = ManagersMaster::Player->position.y;
-    Owner().SetPosition(ManagersMaster::Player->position + playerOffset);
-}
+void GameCamera::ForceUpdatePosition() { Owner().SetPosition(ManagersMaster::Player->position + playerOffset); }
 
 void GameCamera::LateTick() {
     switch (state) {
@@ -104,16 +100,6 @@ void GameCamera::FollowRace() {
     Owner().SetEuler(rotation);
 }
 
-// A bean that drops off the course falls away from the camera, which stays at the edge and looks down after it
-// rather than follow it under the track.
-void GameCamera::WatchFall(Vec3 point) {
-    const Vec3 toBean = point - Owner().Position();
-    const float below = glm::degrees(std::atan2(-toBean.y, glm::length(Vec2(toBean.x, toBean.z))));
-    const float usual = glm::degrees(std::atan2(startPlayerOffset.y, -startPlayerOffset.z));
-    const float pitch = gameRotation.x + std::clamp(below - usual, 0.0f, steepestFallPitch - gameRotation.x);
-    rotation.x = Helpers::ExponentialDecayLerp(rotation.x, pitch, Time::Delta(), rotationSmoothing);
-}
-
 void GameCamera::FollowFinish() {
     Narrow();
     FollowPlayer();
@@ -128,11 +114,8 @@ void GameCamera::FollowPlayer() {
     const bool isDown = player.state == Character::State::Stunned || player.state == Character::State::ExitingStunned ||
                         player.ragdollHelper->ragdolled();
     const Vec3 point = isDown ? player.ragdollHelper->GetAverageRootPosition() : player.Owner().Position();
-    if (player.state == Character::State::Alive && player.atLeastOneFrameOnGround) courseHeight_ = point.y;
-    if (state == State::Gameplay) WatchFall(point);
-    const Vec3 held{point.x, std::max(point.y, courseHeight_), point.z};
     Owner().SetPosition(
-        Helpers::ExponentialDecayLerp(Owner().Position(), held + playerOffset, Time::Delta(), positionSmoothing));
+        Helpers::ExponentialDecayLerp(Owner().Position(), point + playerOffset, Time::Delta(), positionSmoothing));
 }
 
 void GameCamera::Widen() {

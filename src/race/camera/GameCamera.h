@@ -21,8 +21,7 @@ public:
     float maxCameraYaw = 0;      ///< At full lock.
     float maxCameraXOffset = 0;  ///< At full lock, to the other side.
     float movingFOV = 0;
-    float fovChangeRate = 0;      ///< Degrees a second.
-    float steepestFallPitch = 0;  ///< Degrees down, as it looks after a bean that falls off the course.
+    float fovChangeRate = 0;  ///< Degrees a second.
 
     Vec3 eorRotation{0};
     float eorRotationDuration = 0;
@@ -59,7 +58,6 @@ private:
     void FollowRace();
     void FollowFinish();
     void FollowPlayer();
-    void WatchFall(Vec3 point);
     void Widen();
     void Narrow();
     void GlideTo(const SceneObject& locator);
@@ -67,7 +65,6 @@ private:
     Vec3 playerOffset{0};
     Vec3 rotation{0};  ///< Euler angles, while racing.
     Vec3 gameRotation{0};
-    float courseHeight_ = 0;  ///< Where the player's bean last stood, below which the camera never follows it.
     float gameFOV = 0;
     Quat slidingRotationQuat = kNoRotation, eorRotationQuat = kNoRotation;
     float stateStartTime = 0;

@@ -138,7 +138,9 @@ bool Animator::TryTransition(const AnimatorController::Transition& transition, b
     // A flag that stays true would otherwise restart its state every frame.
     if (fromAnyState && !triggered && transition.destination == state_) return false;
 
-    Enter(transition.destination, 0, transition.blend.value_or(controller_->states[transition.destination].blend));
+    const AnimatorController::State& destination = controller_->states[transition.destination];
+    const float start = destination.startBy.empty() ? 0 : Clamp01(GetFloat(destination.startBy)) * destination.Length();
+    Enter(transition.destination, start, transition.blend.value_or(destination.blend));
     return true;
 }
 

@@ -41,7 +41,7 @@ void AnimatorController::Transition::ReadFrom(const Data& data, SceneObject*) {
 }
 
 void AnimatorController::State::Describe(Fields<State>& fields) {
-    FIELDS(clip, speed, blend, speedBy, timeBy, trigger, then, transitions);
+    FIELDS(clip, speed, blend, speedBy, timeBy, startBy, trigger, then, transitions);
 }
 
 int AnimatorController::IndexOf(std::string_view stateName) const {

@@ -35,6 +35,7 @@ public:
         float blend = 0;      ///< Seconds over which a transition into this state fades.
         std::string speedBy;  ///< A parameter that multiplies the speed.
         std::string timeBy;   ///< A parameter, 0..1, that sets the clip's time in place of the clock.
+        std::string startBy;  ///< A parameter, 0..1, the share of the clip at which a transition enters it.
         std::string trigger;  ///< Leads here from any state.
         Data then;            ///< The state that follows when the clip ends.
         std::vector<Transition> transitions;

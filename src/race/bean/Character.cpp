@@ -28,6 +28,8 @@ const int Character::kGroundMask = Consts::groundLayer | Consts::wallLayer;
 namespace {
 
 constexpr float kZoneSearchHeight = 500;
+// Of the running clip, which holds two strides: a field of five is spread over both its steps and its bobs.
+constexpr float kStridePerRacer = 0.19f;
 
 /// A tumbling bean leaves its capsule behind, and is ranked by where it lies. Every bean is ranked by where it stands
 /// as of the same physics step: its `position` is sampled during its own step, after some beans and before others,
@@ -70,6 +72,7 @@ void Character::OnCreated() {
     position = artPosition = spawnPosition = root.Position();
     artRotation = root.Rotation();
     sqrShoveRadius = shoveRadius * shoveRadius;
+    stride = Repeat(instances.size() * kStridePerRacer, 1.0f);
     activeCharacters.push_back(this);
     instances.push_back(this);
 }
@@ -97,6 +100,7 @@ void Character::Reset(bool toRespawnPoint, bool playAnim) {
     animator->ResetAllTriggers();
     animator->SetTrigger("Reset");
     animator->SetFloat("Speed", 0);
+    animator->SetFloat("AirTime", 0);
 }
 
 Vec3 Character::ClearRespawnPosition() const {

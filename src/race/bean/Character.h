@@ -138,6 +138,7 @@ public:
     // How it is moving. Directions are (x, z).
     Vec2 targetDirection{0}, moveDir{0};
     float timeMoving = 0;
+    float stride = 0;  ///< The share of its running clip at which it sets off: each racer has its own.
     bool isPlayingRunAnim = false;
     Ref<SpeedPad> currentSpeedPad;
     float currentSpeedPadMultiplier = 1;
@@ -153,6 +154,7 @@ public:
     // How it has been knocked about.
     float forceBuildup = 0;
     float timeSinceLastRagdoll = 0;
+    bool dazed = false;  ///< Its last stun knocked it down, rather than launched it or let it fall.
     int successiveRagdollCount = 0;
     float ragdollEndTime = -1;  ///< The time on the ground that is left.
     float ragdollCooldownEndTime = -1;

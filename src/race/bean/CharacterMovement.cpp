@@ -53,6 +53,7 @@ Vec2 Character::GetTargetDirection(float& length) {
 void Character::Run() {
     const bool pushed = PhysicsControlledButton::physicsControlled;
     const bool grounded = ProbeGround();
+    animator->SetFloat("AirTime", falling ? Time::Now() - fallStartTime : 0);
     float inputLength = 0;
     Steer(inputLength);
     EaseSpeedPadMultiplier();
@@ -111,6 +112,7 @@ void Character::Steer(float& inputLength) {
     targetDirection = GetTargetDirection(inputLength);
     isPlayingRunAnim = targetDirection != Vec2(0);
     animator->SetFloat("Speed", glm::length(rigidbody->Velocity()));
+    animator->SetFloat("Stride", stride);
     if (!isPlayingRunAnim) {
         timeMoving = 0;
         moveDir = Vec2(0);

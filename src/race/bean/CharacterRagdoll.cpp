@@ -27,6 +27,7 @@ void Character::Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std
     const int count = timeSinceLastRagdoll < successiveRagdollDetectionTime ? successiveRagdollCount + 1 : 0;
     if (!EnterRagdoll(ignoresCooldown, force, upperBodyForce, false, GetRagdollStandupTime(count))) return;
     if (isKnock) materialFlash->Flash(kFlashTime);
+    dazed = isKnock && reason != RagdollReason::Falling;
     if (logStunReasons) Log::Info("Stunning: {} for reason: {}", Owner().name, EnumName(reason));
 
     const UpgradeTypes training =

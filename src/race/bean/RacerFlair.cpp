@@ -18,6 +18,8 @@ namespace {
 constexpr float kRunningSpeed = 2;       // Metres a second.
 constexpr float kStarsOverHead = 0.35f;  // Metres.
 constexpr float kStarsTurnRate = 300;    // Degrees a second.
+constexpr float kLongestFall = 0.5f;     // Seconds in the air, which squash a landing fully.
+constexpr float kShortestFall = 0.12f;   // Seconds; a seam or a step squashes nothing.
 
 // A standing bean, in metres about its middle, as the camera sees it. Its arms may stray out of this: a racer that
 // only brushes the player's bean with a hand need not fade.
@@ -48,7 +50,7 @@ Outline OutlineOf(const Camera& camera, Vec3 middle, float margin) {
 
 void RacerFlair::Describe(Fields<RacerFlair>& fields) {
     FIELDS(racer, leanPerSlip, leanPerHeading, steepestLean, leanRate, dust, puff, dizzy, arrival, popDuration,
-           seeThroughOpacity, seeThroughTime);
+           landingSquash, squashDuration, seeThroughOpacity, seeThroughTime);
 }
 
 void RacerFlair::LateTick() {
@@ -57,13 +59,25 @@ void RacerFlair::LateTick() {
     const bool grounded = racer->atLeastOneFrameOnGround;
     const bool running = alive && grounded && glm::length(racer->rigidbody->Velocity()) > kRunningSpeed;
     dust->emissionEnabled = running;
-    dizzy->emissionEnabled = racer->state == State::Stunned || racer->state == State::ExitingStunned;
+    dizzy->emissionEnabled = racer->dazed && (racer->state == State::Stunned || racer->state == State::ExitingStunned);
     if (dizzy->emissionEnabled) {
         dizzy->Owner().SetPosition(racer->ragdollHelper->head->Position() + kUp * kStarsOverHead);
         dizzy->Owner().SetEuler({0, Time::Now() * kStarsTurnRate, 0});
     }
-    if (!std::exchange(wasGrounded_, grounded) && grounded && alive) puff->Play();
-    if (std::exchange(wasDead_, dead) && alive) StartRoutine(PopIn());
+    const bool wasGrounded = std::exchange(wasGrounded_, grounded);
+    if (wasGrounded && !grounded) leftGround_ = Time::Now();
+    if (!wasGrounded && grounded && alive) {
+        puff->Play();
+        const float fall = Time::Now() - leftGround_;
+        if (fall > kShortestFall) {
+            shaping_.Stop();
+            shaping_ = StartRoutine(Squash(std::min(fall / kLongestFall, 1.0f) * landingSquash));
+        }
+    }
+    if (std::exchange(wasDead_, dead) && alive) {
+        shaping_.Stop();
+        shaping_ = StartRoutine(PopIn());
+    }
     FadeOutOfTheWay();
 
     // Turning the holder would drag the limbs of a tumbling bean about.
@@ -96,6 +110,17 @@ Routine RacerFlair::PopIn() {
     while (Time::Now() < start + popDuration && racer->state == Character::State::Alive) {
         const float growth = Eased(Ease::OutBack, (Time::Now() - start) / popDuration);
         Owner().SetLocalScale(Vec3(LerpUnclamped(0.2f, 1.0f, growth)));
+        co_await NextFrame();
+    }
+    Owner().SetLocalScale(Vec3(1));
+}
+
+// Flattens and widens at once, keeping its bulk, then springs back through a little stretch.
+Routine RacerFlair::Squash(float share) {
+    const float start = Time::Now();
+    while (Time::Now() < start + squashDuration && racer->state == Character::State::Alive) {
+        const float squash = share * (1 - Eased(Ease::OutBack, (Time::Now() - start) / squashDuration));
+        Owner().SetLocalScale({1 + squash / 2, 1 - squash, 1 + squash / 2});
         co_await NextFrame();
     }
     Owner().SetLocalScale(Vec3(1));

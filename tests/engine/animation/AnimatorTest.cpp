@@ -28,6 +28,7 @@ Animator:
     states:
       Idle: {blend: 0.2, transitions: [{to: Spin, when: Speed > 1}]}
       Spin:
+        startBy: Lap
         clip:
           loop: true
           tracks: {Bone/turn: {ease: Linear, 0: 0, 1: [0, 360, 0]}}
@@ -96,6 +97,15 @@ TEST_F(Animators, ALoopFiresEveryEventOnceALapAtAnySpeed) {
     animator.speed = 120;
     RunFrames(1);
     EXPECT_EQ(chime.heard, "ababab");
+}
+
+// Beans that set off together would otherwise run in step.
+TEST_F(Animators, ATransitionEntersAStateWhereItsParameterSays) {
+    animator.SetFloat("Lap", 0.25f);
+    animator.SetFloat("Speed", 2);
+    RunFrames(1);
+    EXPECT_NEAR(bone.LocalEuler().y, 90, 10);
+    EXPECT_EQ(chime.heard, "") << "it starts past its first event";
 }
 
 TEST_F(Animators, ADisabledAnimatorReportsItsStateButStandsStill) {

@@ -1,6 +1,8 @@
 #include "race/bean/Arena.h"
 
+#include "core/EnumNames.h"
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "progression/training/UpgradeTypes.h"
 #include "race/bean/CharacterArt.h"
@@ -119,6 +121,9 @@ TEST_P(BeanAtRate, TumblesInOnePieceAndGetsUpWithoutAPop) {
 
 TEST_P(BeanAtRate, FallsLimpDiesOnceAndComesBack) {
     Puppet& bean = AddBean({4, 0, 0}, {1, 0.3f});
+    ASSERT_TRUE(RunUntil([&] { return bean.falling; }));
+    RunSeconds(0.25f);
+    EXPECT_TRUE(bean.animator->IsInState("Fall")) << "It flails before it goes limp";
     ASSERT_TRUE(RunUntilState(bean, State::Stunned));
     bean.steering = {0, 0};
     ASSERT_TRUE(RunUntilState(bean, State::Dead));
@@ -252,6 +257,20 @@ TEST_F(ArenaTest, AHammerSendsABeanTumblingAWay) {
         EXPECT_GT(glm::distance(Flat(struck), Flat(bean.position)), 1.8f);
         EXPECT_THAT(highest - struck.y, AllOf(Gt(0.5f), Lt(2))) << "A hop, not a flight";
         bean.Owner().SetActive(false);
+    }
+}
+
+TEST_F(ArenaTest, AKnockedBeanSeesStarsAndOneThrownByAPadOrFallingDoesNot) {
+    const std::tuple<Reason, float, bool> cases[] = {
+        {Reason::Pushed, -3, true}, {Reason::BouncePad, 0, false}, {Reason::Falling, 3, false}};
+    for (const auto [reason, x, stars] : cases) {
+        SCOPED_TRACE(fmt::format("{}", EnumName(reason)));
+        Puppet& bean = AddBean({x, 0, 0});
+        RunFrames(2);
+        bean.Stun(true, reason, Vec3(0), Vec3(0, 100, 100));
+        RunFrames(2);
+        ASSERT_EQ(bean.state, State::Stunned);
+        EXPECT_EQ(bean.Owner().FindChild("Dizzy")->Get<ParticleSystem>().emissionEnabled, stars);
     }
 }
 

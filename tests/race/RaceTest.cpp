@@ -23,7 +23,10 @@
 #include "race/stages/LevelManager.h"
 #include "race/stages/PlayerCannon.h"
 #include "support/Game.h"
+#include "support/Journals.h"
 #include "ui/screens/Bean3DUI.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -277,6 +280,20 @@ TEST_F(Race, TheGridPaysNoOvertakeAndAFallEndsTheAirTime) {
     ASSERT_TRUE(RunUntil(isAirborne, 1));
     GameManager::ReturnToMenu(false);
     EXPECT_FALSE(isAirborne());
+}
+
+TEST_F(Race, AKnockIsFeltAndCountedOnlyWhenItTakes) {
+    using Reason = Character::RagdollReason;
+    device.info.osDescription = "Android OS 10 / API-29 (Q)";  // One that can be felt.
+    StartRacing();
+    RunFrames(5);
+    TakeCalls("haptics");
+    Me().Stun(true, Reason::Pushed, Vec3(0), {});
+    EXPECT_THAT(TakeCalls("haptics"), testing::Contains("Play(MediumImpact)"));
+
+    Me().Stun(true, Reason::RagdollTrigger, Vec3(0), {});  // It is down already.
+    EXPECT_THAT(TakeCalls("haptics"), testing::IsEmpty());
+    EXPECT_EQ(Me().ragdollReasons, (std::map<Reason, int>{{Reason::Pushed, 1}}));
 }
 
 TEST_F(Race, AnOvertakeIsPaidOnlyToABeanOnItsFeet) {

@@ -121,7 +121,10 @@ void Player::Die(SceneObject* source, DeathReason reason, const DeathSettings& s
 }
 
 void Player::Stun(bool ignoresCooldown, RagdollReason reason, Vec3 force, std::optional<Vec3> upperBodyForce) {
+    const bool wasStunned = state == State::Stunned;
     Character::Stun(ignoresCooldown, reason, force, upperBodyForce);
+    if (wasStunned || state != State::Stunned) return;  // A knock that did not take is not felt or counted.
+
     ++ragdollReasons[reason];
     PlayStunEffect(reason);
 }

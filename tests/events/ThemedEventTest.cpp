@@ -99,6 +99,19 @@ TEST_F(ThemedEventTest, AnExpiryIsNoticedWhileTheRacersAreHiddenAndOfferedOnceIn
     EXPECT_TRUE(IsEventActive(Easter2020));
 }
 
+TEST_F(ThemedEventTest, AnEventThePlayerHasEndedStaysEndedThoughItsEndIsStillAhead) {
+    LaunchWith();
+    RunSeconds(2);
+    ShowOnly(PanelID::MainMenu);
+    ASSERT_TRUE(ScheduleEndActiveEvent(Easter2020, false));
+    ASSERT_THAT(EventsConcludedDuringThisSession(), ElementsAre(Easter2020));
+
+    RunAMinute();
+    ShowOnly(PanelID::MainMenu);
+    Update();
+    EXPECT_FALSE(IsEventActive(Easter2020));
+}
+
 TEST_F(ThemedEventTest, AGoalsChestWaitsForAScreenAtRest) {
     LaunchWith({{"RaceNumber", 3}});
     RunSeconds(2);

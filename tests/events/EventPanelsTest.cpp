@@ -164,6 +164,15 @@ TEST_F(EventPanelsTest, APageThatCannotBeMadeIsPassedOverAndTheExitRunsOnce) {
     EXPECT_FALSE(Summary().currentEntry) << "The last page goes with the screen";
 }
 
+TEST_F(EventPanelsTest, AnEventWhoseCurrenciesBothRoseHasOnePage) {
+    LaunchWith();
+    auto clovers = std::make_shared<ThemedEventCurrency>();
+    clovers->currencyType = CurrencyTypes::Clovers;
+    ThemedEventManager::settings->eventCurrencyData[static_cast<size_t>(Easter2020)].push_back(clovers);
+    Summary().currencyChanges = {{CurrencyTypes::EasterEggs, {}}, {CurrencyTypes::Clovers, {}}};
+    EXPECT_THAT(Summary().DetermineThemesToShow(), ElementsAre(StPatricksDay2020, Easter2020));
+}
+
 TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStoreBack) {
     LaunchAtTheOffer({{"PlayerCurrency_Coins", 5000}});
     EXPECT_TRUE(IsShown("3000"));

@@ -200,6 +200,26 @@ TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStore
     EXPECT_THAT(EndPages(), IsEmpty());
 }
 
+TEST_F(EventPanelsTest, AnOfferIsAnsweredOnceThoughThePlayerLingersOverTheSummaryBeforeIt) {
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 3}});
+        Stop();
+    });
+    PassMinutes(15 * kMinutesInADay);
+    for (const std::string answer : {"NoThanks", "Extend"}) {
+        InChildProcess([&] {
+            LaunchWith({{"PlayerCurrency_Coins", 5000}});
+            Play("until screen EventSummary");
+            device.framesPerSecond = 10;
+            Play("wait 130");  // The manager reports the end again meanwhile.
+            device.framesPerSecond = 60;
+            Play("tap Continue\nuntil screen EndEventPanel\nwait 1\ntap " + answer + "\nuntil screen MainMenu\nwait 3");
+            EXPECT_FALSE(IsOpen(EndEventPanel)) << answer;
+            EXPECT_EQ(ThemedEventManager::IsEventActive(Easter2020), answer == "Extend");
+        });
+    }
+}
+
 TEST_F(EventPanelsTest, AnOfferThatHasGoneMeanwhileTakesNoCoins) {
     LaunchAtTheOffer({{"PlayerCurrency_Coins", 9000}, {"Easter2020_ExtensionCount", 1}});
     PrefsValueHandler::SetInt("Easter2020_ExtensionCount", 2);  // Bought elsewhere, while the offer stood.

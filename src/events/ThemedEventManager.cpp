@@ -61,10 +61,10 @@ void EndActiveEvent(ThemedEventTypes event) {
     onThemedEventEnded(event);
 }
 
+/// One that the player has ended is over for good, even when its end lies ahead again (a clock set back).
 bool IsDueToStart(ThemedEventTypes event, DateTime now) {
     const std::optional<EventDates> dates = GetEventStartEndDate(event);
-    return dates && now >= dates->start - TimeSpan::FromSeconds(kSecondsBetweenChecks) &&
-           (dates->end >= now || !GetHasUserEndedEvent(event));
+    return dates && now >= dates->start - TimeSpan::FromSeconds(kSecondsBetweenChecks) && !GetHasUserEndedEvent(event);
 }
 
 void CheckForEventStartOrEnd(bool forceEventStart) {

@@ -122,6 +122,8 @@ void Helpers::GCClear() { Resources::ReleaseUnused(); }
 
 float Helpers::GetTotalCoinMultiplier() {
     float multiplier = UpgradeManager::GetStatMultiplier(UpgradeTypes::CoinGainMultiplier, Consts::playerUpgradeSlot);
-    for (const float eventBonus : ThemedEventManager::GetCoinMultiplierForCurrentEvents()) multiplier *= eventBonus;
+    // An event that was given no bonus of its own reads as 0, and must not take every coin away.
+    for (const float eventBonus : ThemedEventManager::GetCoinMultiplierForCurrentEvents())
+        if (eventBonus > 0) multiplier *= eventBonus;
     return multiplier * kHouseCoinBonus;
 }

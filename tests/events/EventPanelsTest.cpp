@@ -164,6 +164,15 @@ TEST_F(EventPanelsTest, APageThatCannotBeMadeIsPassedOverAndTheExitRunsOnce) {
     EXPECT_FALSE(Summary().currentEntry) << "The last page goes with the screen";
 }
 
+TEST_F(EventPanelsTest, AnEventWhoseCurrenciesBothRoseHasOnePage) {
+    LaunchWith();
+    auto clovers = std::make_shared<ThemedEventCurrency>();
+    clovers->currencyType = CurrencyTypes::Clovers;
+    ThemedEventManager::settings->eventCurrencyData[static_cast<size_t>(Easter2020)].push_back(clovers);
+    Summary().currencyChanges = {{CurrencyTypes::EasterEggs, {}}, {CurrencyTypes::Clovers, {}}};
+    EXPECT_THAT(Summary().DetermineThemesToShow(), ElementsAre(StPatricksDay2020, Easter2020));
+}
+
 TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStoreBack) {
     LaunchAtTheOffer({{"PlayerCurrency_Coins", 5000}});
     EXPECT_TRUE(IsShown("3000"));
@@ -189,6 +198,26 @@ TEST_F(EventPanelsTest, AnExtensionIsBoughtOnceAndTooFewCoinsLeadThroughTheStore
     EXPECT_FALSE(ThemedEventManager::IsEventActive(Easter2020));
     EXPECT_TRUE(ThemedEventManager::GetHasUserEndedEvent(Easter2020));
     EXPECT_THAT(EndPages(), IsEmpty());
+}
+
+TEST_F(EventPanelsTest, AnOfferIsAnsweredOnceThoughThePlayerLingersOverTheSummaryBeforeIt) {
+    InChildProcess([&] {
+        StartAtHome({{"RaceNumber", 3}});
+        Stop();
+    });
+    PassMinutes(15 * kMinutesInADay);
+    for (const std::string answer : {"NoThanks", "Extend"}) {
+        InChildProcess([&] {
+            LaunchWith({{"PlayerCurrency_Coins", 5000}});
+            Play("until screen EventSummary");
+            device.framesPerSecond = 10;
+            Play("wait 130");  // The manager reports the end again meanwhile.
+            device.framesPerSecond = 60;
+            Play("tap Continue\nuntil screen EndEventPanel\nwait 1\ntap " + answer + "\nuntil screen MainMenu\nwait 3");
+            EXPECT_FALSE(IsOpen(EndEventPanel)) << answer;
+            EXPECT_EQ(ThemedEventManager::IsEventActive(Easter2020), answer == "Extend");
+        });
+    }
 }
 
 TEST_F(EventPanelsTest, AnOfferThatHasGoneMeanwhileTakesNoCoins) {

@@ -1,4 +1,5 @@
 #include "events/ThemedEventManager.h"
+#include "foundation/Helpers.h"
 #include "foundation/ManagersMaster.h"
 #include "foundation/countdowns/CountdownManager.h"
 #include "progression/goals/GoalManager.h"
@@ -97,6 +98,31 @@ TEST_F(ThemedEventTest, AnExpiryIsNoticedWhileTheRacersAreHiddenAndOfferedOnceIn
     RunSeconds(1);
     EXPECT_EQ(offers, 1);
     EXPECT_TRUE(IsEventActive(Easter2020));
+}
+
+TEST_F(ThemedEventTest, AnEventThePlayerHasEndedStaysEndedThoughItsEndIsStillAhead) {
+    LaunchWith();
+    RunSeconds(2);
+    ShowOnly(PanelID::MainMenu);
+    ASSERT_TRUE(ScheduleEndActiveEvent(Easter2020, false));
+    ASSERT_THAT(EventsConcludedDuringThisSession(), ElementsAre(Easter2020));
+
+    RunAMinute();
+    ShowOnly(PanelID::MainMenu);
+    Update();
+    EXPECT_FALSE(IsEventActive(Easter2020));
+}
+
+TEST_F(ThemedEventTest, ARunningEventWithoutACoinBonusLeavesTheCoinsAsTheyAre) {
+    LaunchWith();
+    auto& bonuses = settings->eventCoinMultipliers;
+    bonuses[static_cast<size_t>(Easter2020)] = 1;
+    const float plain = Helpers::GetTotalCoinMultiplier();
+    ASSERT_GT(plain, 0);
+    bonuses[static_cast<size_t>(Easter2020)] = 0;
+    EXPECT_FLOAT_EQ(Helpers::GetTotalCoinMultiplier(), plain) << "Left at nothing";
+    bonuses.resize(static_cast<size_t>(Easter2020));
+    EXPECT_FLOAT_EQ(Helpers::GetTotalCoinMultiplier(), plain) << "Not given at all";
 }
 
 TEST_F(ThemedEventTest, AGoalsChestWaitsForAScreenAtRest) {

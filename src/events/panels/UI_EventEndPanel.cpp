@@ -17,9 +17,11 @@ void UI_EventEndPanel::Describe(Fields<UI_EventEndPanel>& fields) {
 void UI_EventEndPanel::Show(ThemedEventTypes themedEvent,
                             std::optional<ThemedEventManager::EventExtensionInfo> extensionInfo,
                             Action onEventExtension, Action onEndEvent) {
-    endedEventsPanelQueue.push_back({themedEvent, extensionInfo, std::move(onEventExtension), std::move(onEndEvent)});
+    if (!IsAnsweredOrBeingAnswered(themedEvent))
+        endedEventsPanelQueue.push_back(
+            {themedEvent, extensionInfo, std::move(onEventExtension), std::move(onEndEvent)});
     // Whoever made way for this screen gets it back when there is nothing to show.
-    if (!TryShowNextEndEventPanel() && !shownSummary && !IsPanelActive())
+    if (!TryShowNextEndEventPanel() && !shownSummary && (!IsPanelActive() || IsHiding()))
         PanelManager::Instance->EnableScreen(PanelID::MainMenu);
 }
 
@@ -47,6 +49,17 @@ bool UI_EventEndPanel::TryShowNextEndEventPanel() {
     return false;
 }
 
+// The manager reports an end again at its next check until the player has answered it, and the menu may pass on such
+// a report only once the answer is in: it must not bring back the page of an event just extended or ended.
+bool UI_EventEndPanel::IsAnsweredOrBeingAnswered(ThemedEventTypes themedEvent) const {
+    const auto isOf = [&](const EndEventPanelInfo& info) { return info.currentlyShownEvent == themedEvent; };
+    if ((shownSummary && isOf(shownSummary->summaryInfo())) || std::ranges::any_of(endedEventsPanelQueue, isOf))
+        return true;
+    const auto answer = answers.find(themedEvent);
+    return answer != answers.end() &&
+           (answer->second == PanelExitType::EventEnded || !ThemedEventManager::HasEventExpired(themedEvent));
+}
+
 void UI_EventEndPanel::OnPanelExited(EventEndSummary& endSummary, PanelExitType panelExitType) {
     const EndEventPanelInfo& info = endSummary.summaryInfo();
     PanelManager& panels = *PanelManager::Instance;
@@ -64,6 +77,7 @@ void UI_EventEndPanel::OnPanelExited(EventEndSummary& endSummary, PanelExitType 
         if (info.onEndEvent) info.onEndEvent();
         ThemedEventManager::ScheduleEndActiveEvent(info.currentlyShownEvent, false);
     }
+    answers[info.currentlyShownEvent] = panelExitType;
     finishedSummaries.push_back(endSummary);
     shownSummary = nullptr;
     if (!TryShowNextEndEventPanel()) {

@@ -33,6 +33,7 @@ public:
     bool TryShowNextEndEventPanel();
 
 private:
+    bool IsAnsweredOrBeingAnswered(ThemedEventTypes themedEvent) const;
     void OnPanelExited(EventEndSummary& endSummary, PanelExitType panelExitType);
     void OnUserPerformedActionInStoreAfterFailedToExtendEvent();
     void RemoveFinishedSummaries();
@@ -40,4 +41,5 @@ private:
 
     Ref<EventEndSummary> shownSummary;                    ///< The one being answered.
     std::vector<Ref<EventEndSummary>> finishedSummaries;  ///< Answered, and kept until the screen has gone.
+    std::map<ThemedEventTypes, PanelExitType> answers;    ///< The player's last, for each event.
 };

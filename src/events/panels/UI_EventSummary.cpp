@@ -5,6 +5,7 @@
 #include "engine/resources/Template.h"
 #include "events/ThemedEventManager.h"
 #include "events/panels/EventSummaryEntry.h"
+#include "foundation/CollectionHelpers.h"
 #include "ui/panels/UIManager.h"
 
 REGISTER_TYPE(UI_EventSummary);
@@ -36,9 +37,10 @@ void UI_EventSummary::ShowAndProgressNecessaryEntries(Action complete) {
 
 std::vector<ThemedEventTypes> UI_EventSummary::DetermineThemesToShow() const {
     std::vector<ThemedEventTypes> themes;
+    // One page shows all of an event's bars, however many of its currencies rose.
     for (const ThemedEventTypes event : kThemedEvents)
         for (const AssetRef<ThemedEventCurrency>& record : ThemedEventManager::GetEventCurrencysForEvent(event))
-            if (currencyChanges.contains(record->currencyType)) themes.push_back(event);
+            if (currencyChanges.contains(record->currencyType)) Helpers::AddUniqueValue(themes, event);
     return themes;
 }
 

@@ -56,7 +56,7 @@ void UI_Elimination::SetState(State newState) {
         continueTimer = skipToEliminationDuration;
         return PlacePlayer();
     case State::Eliminated:
-        sliderContinueTimer->SetValue(timerProgress);
+        // The timer stays where the offer ended: full when it ran out, part way when it was turned down.
         continueTitleAnim->Play("Off");
         WithdrawOffer();
         return clapperAnim->SetTrigger("Clap");

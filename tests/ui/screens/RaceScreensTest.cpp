@@ -391,6 +391,20 @@ TEST_F(RaceScreensTest, ALoserWhoHasRevivedAlreadyMayOnlyStartOverOrGoHome) {
     }
 }
 
+TEST_F(RaceScreensTest, TurningDownTheReviveLeavesItsTimerWhereItHadRun) {
+    const UI_Elimination& screen = *UI_Elimination::instance;
+    Play("tap Play");
+    LoseRound();
+    RunSeconds(screen.continueDuration / 4);
+    const float elapsed = screen.sliderContinueTimer->Value();
+    ASSERT_GT(elapsed, 0.1f);
+    ASSERT_LT(elapsed, 0.4f);
+
+    Play("tap NoThanks");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(screen.sliderContinueTimer->Value(), elapsed, 0.1f) << "the press itself takes a moment";
+}
+
 TEST_F(RaceScreensTest, HammeringTheBackKeyTakesOneStepAtATime) {
     const auto hammerUntil = [&](RaceState state) {
         for (int i = 0; i < 1000 && GameManager::state != state; ++i) {

@@ -107,65 +107,41 @@ std::vector<std::string> Text::Lines() const {
     return lines;
 }
 
-/// One of the layers that a word is drawn in, from its shadow up to its fill.
-struct Text::Layer {
-    float stroke = 0;
-    Vec2 offset{0};  ///< In ems.
-    std::optional<Color> flatColor;
-    float reach = 0;  ///< In ems: how far the shadow lies from the layers over it, which it looks up on the sheet.
-    bool underFill = false, underOutline = false;
-};
-
 void Text::Paint(const Brush& brush) const {
     if (color.a <= 0) return;
-    const float stroke = style ? style->stroke : 0;
-    const bool shadowed = style && style->shadowColor.a > 0, outlined = stroke > 0;
-    // The shadow is the outlined glyph moved, and the layers over it are looked up on the sheet beside its own glyph.
-    const float reach = shadowed ? std::max(std::abs(style->shadow.x), std::abs(style->shadow.y)) : 0;
-    if (shadowed) PaintLetters(brush, {stroke, style->shadow, style->shadowColor, reach, true, outlined});
-    if (outlined) PaintLetters(brush, {stroke, Vec2(0), style->strokeColor, reach, true});
-    PaintLetters(brush, {0, Vec2(0), std::nullopt, outlined ? 0 : reach});
+    if (style && style->shadowColor.a > 0) PaintLetters(brush, style->stroke, style->shadow, style->shadowColor);
+    if (style && style->stroke > 0) PaintLetters(brush, style->stroke, Vec2(0), style->strokeColor);
+    PaintLetters(brush, 0, Vec2(0), std::nullopt);
     if (rich) PaintPictures(brush);
     if (showsCaret)
         brush.painter.DrawRect(nullptr, Placed(kCaret, brush.rect.min + Arranged().end, Arranged().fontSize),
                                brush.Faded(color));
 }
 
-void Text::PaintLetters(const Brush& brush, const Layer& layer) const {
+void Text::PaintLetters(const Brush& brush, float stroke, Vec2 offset, std::optional<Color> flatColor) const {
     const TextLayout& layout = Arranged();
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const Vec2 origin = brush.rect.min + layer.offset * layout.fontSize;
-    const float fade = brush.alpha * color.a;
+    const Vec2 origin = brush.rect.min + offset * layout.fontSize;
 
     std::vector<Painter::Vertex> letters, underlines;
-    std::vector<Painter::Cover> covers;
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.emphasis->picture.empty()) continue;
-        const std::optional<Color> fill = glyph.emphasis->color;
-        const std::optional<Color> own = layer.flatColor ? layer.flatColor : fill;
+        const std::optional<Color> own = flatColor ? flatColor : glyph.emphasis->color;
         const Color tint = brush.Faded(own ? own->WithAlpha(own->a * color.a) : color);
         const Vec2 pen = origin + glyph.pen;
 
-        const float ems = layout.fontSize / glyph.size;  // Of the glyph, in those of the text.
-        const GlyphAtlas::Entry entry = atlas.Find(*glyph.face, glyph.glyph, glyph.size * brush.pixelsPerUnit,
-                                                   layer.stroke / glyph.face->scale, layer.reach * ems);
-        if (!entry.bounds.IsEmpty()) {
-            AddQuad(letters, Placed(entry.bounds, pen, glyph.size), entry.uv, tint);
-            covers.push_back(layer.underFill
-                                 ? Painter::Cover{layer.offset * ems * entry.uv.Size() / entry.bounds.Size(),
-                                                  fill ? fill->a : 1, layer.underOutline ? style->strokeColor.a : 0,
-                                                  fade}
-                                 : Painter::Cover{});
-        }
+        const GlyphAtlas::Entry entry =
+            atlas.Find(*glyph.face, glyph.glyph, glyph.size * brush.pixelsPerUnit, stroke / glyph.face->scale);
+        if (!entry.bounds.IsEmpty()) AddQuad(letters, Placed(entry.bounds, pen, glyph.size), entry.uv, tint);
 
         if (glyph.advance > 0 && (glyph.emphasis->underline || (style && style->underline))) {
-            const Rect line{Vec2(0, kUnderlineBottom) - layer.stroke,
-                            Vec2(glyph.advance / layout.fontSize, kUnderlineTop) + layer.stroke};
+            const Rect line{Vec2(0, kUnderlineBottom) - stroke,
+                            Vec2(glyph.advance / layout.fontSize, kUnderlineTop) + stroke};
             AddQuad(underlines, Placed(line, pen, layout.fontSize), kUnitRect, tint);
         }
     }
     if (!underlines.empty()) brush.painter.DrawQuads(nullptr, underlines);
-    if (!letters.empty()) brush.painter.DrawLetters(atlas.Sheet(), letters, covers);
+    if (!letters.empty()) brush.painter.DrawQuads(&atlas.Sheet(), letters);
 }
 
 void Text::PaintPictures(const Brush& brush) const {

@@ -41,12 +41,11 @@ public:
 
 private:
     struct Cache;
-    struct Layer;
 
     const ShapedText& Shaped() const;
     const TextLayout& Arranged() const;
     TextFrame FrameOf(Vec2 room) const;
-    void PaintLetters(const Brush& brush, const Layer& layer) const;
+    void PaintLetters(const Brush& brush, float stroke, Vec2 offset, std::optional<Color> flatColor) const;
     void PaintPictures(const Brush& brush) const;
 
     std::unique_ptr<Cache> cache_;

@@ -15,22 +15,12 @@ uniform mat4 uWorldToMask;
 out vec2 vUv;
 out vec2 vMask;
 out vec4 vColor;
-#ifdef FADING
-layout(location = 3) in vec2 aCoverOffset;
-layout(location = 4) in vec3 aCover;
-flat out vec2 vCoverOffset;
-flat out vec3 vCover;
-#endif
 
 void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1);
     vMask = (uWorldToMask * vec4(aPosition, 1)).xy;
     vUv = aUv;
     vColor = aColor;
-#ifdef FADING
-    vCoverOffset = aCoverOffset;
-    vCover = aCover;
-#endif
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -40,26 +30,11 @@ uniform float uMaskRadius;
 in vec2 vUv;
 in vec2 vMask;
 in vec4 vColor;
-#ifdef FADING
-flat in vec2 vCoverOffset;
-flat in vec3 vCover;  // The alphas of the fill and the outline over this layer, and the word's fade.
-#endif
 out vec4 oColor;
 
 void main() {
     oColor = vColor;
-#if defined(LETTERS)
-    float coverage = texture(uTexture, vUv).g;
-#ifdef FADING
-    if (vCover.z < 1.0) {
-        // Drawn next, the layers over this one cover it by as much as they would cover what is behind the word.
-        vec2 over = texture(uTexture, vUv + vCoverOffset).rg * vCover.xy;
-        float covered = over.x + (1.0 - over.x) * over.y;
-        coverage *= (1.0 - covered) / (1.0 - vCover.z * covered);
-    }
-#endif
-    oColor *= coverage;
-#elif defined(TEXTURED)
+#ifdef TEXTURED
     oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps, as kMipmapBias says.
 #endif
 #ifdef MASKED
@@ -69,8 +44,7 @@ void main() {
 #endif
 })";
 
-/// Letters under others in a fading word look up what covers them, which the rest need not pay for.
-enum Option : unsigned { kTextured = 1, kMasked = 2, kLetters = 4, kFading = 8 };
+enum Option : unsigned { kTextured = 1, kMasked = 2 };
 
 constexpr float kMipmapBias = -0.4f;
 /// A triangle seen in perspective shrinks from one corner to another; this covers the little that it does within
@@ -96,32 +70,17 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-    if (Batch* batch = Take(texture, false, vertices))
+    if (Batch* batch = Take(texture, vertices))
         for (size_t i = 0; i + 3 <= indices.size(); i += 3)
             AddTriangle(*batch, vertices, {indices[i], indices[i + 1], indices[i + 2]});
 }
 
 void Painter::DrawQuads(Texture* texture, std::span<const Vertex> vertices) {
-    if (Batch* batch = Take(texture, false, vertices))
+    if (Batch* batch = Take(texture, vertices))
         for (uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
             AddTriangle(*batch, vertices, {quad, quad + 1, quad + 2});
             AddTriangle(*batch, vertices, {quad, quad + 2, quad + 3});
         }
-}
-
-void Painter::DrawLetters(Texture& sheet, std::span<const Vertex> vertices, std::span<const Cover> covers) {
-    Batch* batch = Take(&sheet, true, vertices);
-    if (!batch) return;
-    const size_t first = vertices_.size() - vertices.size();
-    for (uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
-        const Cover& cover = covers[quad / 4];
-        const glm::u8vec4 packed = Vec4(cover.fillAlpha, cover.outlineAlpha, cover.fade, 0) * 255.0f + 0.5f;
-        for (uint32_t corner = quad; corner < quad + 4; ++corner)
-            vertices_[first + corner].coverOffset = cover.offset, vertices_[first + corner].cover = packed;
-        batch->fades |= packed.z < 255;
-        AddTriangle(*batch, vertices, {quad, quad + 1, quad + 2});
-        AddTriangle(*batch, vertices, {quad, quad + 2, quad + 3});
-    }
 }
 
 void Painter::AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners) {
@@ -153,7 +112,7 @@ void Painter::ResetState() {
     additive = 0;
 }
 
-Painter::Batch* Painter::Take(Texture* texture, bool letters, std::span<const Vertex> vertices) {
+Painter::Batch* Painter::Take(Texture* texture, std::span<const Vertex> vertices) {
     const size_t first = vertices_.size();
     Rect area = kNowhere;
     bool repeats = false, shows = false;
@@ -171,14 +130,13 @@ Painter::Batch* Painter::Take(Texture* texture, bool letters, std::span<const Ve
     // It may join an earlier batch of its kind, as long as nothing drawn since then lies under it.
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         std::vector<Rect>& covered = batch->covered;
-        if (batch->texture == texture && batch->letters == letters && batch->repeats == repeats &&
-            batch->clip == clip) {
+        if (batch->texture == texture && batch->repeats == repeats && batch->clip == clip) {
             covered.size() < kMostAreas ? covered.push_back(area) : void(covered.back() = covered.back().Union(area));
             return &*batch;
         }
         if (std::ranges::any_of(covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
     }
-    return &batches_.emplace_back(Batch{texture, letters, repeats, clip, {area}});
+    return &batches_.emplace_back(Batch{texture, repeats, clip, {area}});
 }
 
 void Painter::Flush() {
@@ -198,8 +156,6 @@ void Painter::Flush() {
     Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
     Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
     Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
-    Gl::SetAttribute(3, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, coverOffset));
-    Gl::SetAttribute(4, 3, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, cover));
     Gl::SetDepth(hidesBehindModels_ ? Gl::Depth::Test : Gl::Depth::Ignore);
     Gl::SetBlending(true);
     Gl::SetCulling(GL_NONE);
@@ -213,9 +169,8 @@ void Painter::Flush() {
 }
 
 void Painter::Draw(const Batch& batch, size_t firstIndex) const {
-    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED", "LETTERS", "FADING"});
-    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0) | (batch.letters ? kLetters : 0) |
-               (batch.fades ? kFading : 0));
+    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED"});
+    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0));
     shader.Set("uWorldToClip", worldToClip_);
     if (batch.texture) {
         const unsigned texture = batch.texture->Upload(batch.finestLevel);

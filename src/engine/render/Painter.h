@@ -28,15 +28,6 @@ public:
 
         bool operator==(const Clip&) const = default;
     };
-    /// What lies over a layer of a word, which is drawn a layer at a time from its shadow up to its fill. As the word
-    /// fades, a layer gives way to those over it as far as they cover it, so that the word fades as one piece instead
-    /// of showing its lower layers through the upper ones.
-    struct Cover {
-        Vec2 offset{0};          ///< On the sheet, from a point of this layer to the same point of the layers over it.
-        float fillAlpha = 0;     ///< Of the fill over it; 0 when there is none.
-        float outlineAlpha = 0;  ///< Of the outline over it.
-        float fade = 1;          ///< Of the whole word.
-    };
 
     // These hold for whatever is drawn next.
     Mat4 toWorld{1};  ///< From the space of the vertices. On a screen surface, the world's x and y are screen pixels.
@@ -51,8 +42,6 @@ public:
     /// Every four vertices, in order around it, make a quadrilateral.
     void DrawQuads(Texture* texture, std::span<const Vertex> vertices);
     void DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv = kUnitRect);
-    /// Quads as DrawQuads, of a sheet of glyphs (GlyphAtlas), each showing the sheet's green under one `covers`.
-    void DrawLetters(Texture& sheet, std::span<const Vertex> vertices, std::span<const Cover> covers);
 
     // For the drawing code.
 
@@ -68,22 +57,19 @@ private:
         Vec3 position;
         Vec2 uv;
         glm::u8vec4 color;
-        Vec2 coverOffset{0};
-        glm::u8vec4 cover{0};  ///< Fill and outline alphas, and fade.
     };
     struct Batch {
         Texture* texture;
-        bool letters, repeats;
+        bool repeats;
         std::optional<Clip> clip;
         std::vector<Rect> covered;
         std::vector<uint32_t> indices;
         int finestLevel = std::numeric_limits<int>::max();  ///< Of the texture's mipmaps that the triangles show.
-        bool fades = false;  ///< Whether any of its letters lie under others in a fading word.
     };
 
     /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.
     /// Leaves where the vertices fall in the picture in `seen_`.
-    Batch* Take(Texture* texture, bool letters, std::span<const Vertex> vertices);
+    Batch* Take(Texture* texture, std::span<const Vertex> vertices);
     /// Adds a triangle of the vertices last taken.
     void AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners);
     void Draw(const Batch& batch, size_t firstIndex) const;

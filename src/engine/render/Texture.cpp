@@ -75,7 +75,7 @@ void Texture::FillLevels(std::vector<glm::u8vec4> pixels, glm::ivec2 size, int f
     }
 }
 
-CoverageTexture::CoverageTexture(glm::ivec2 size, int channels) : channels_(channels) { size_ = size; }
+CoverageTexture::CoverageTexture(glm::ivec2 size) { size_ = size; }
 
 void CoverageTexture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage) {
     written_.push_back({corner, size, {coverage.begin(), coverage.end()}});
@@ -88,10 +88,9 @@ void CoverageTexture::Clear() {
 
 unsigned CoverageTexture::Upload(int) {
     if (!name_) {
-        name_ = MakeTexture(channels_ == 1 ? GL_R8 : GL_RG8, size_, false);
-        if (channels_ == 1)
-            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        name_ = MakeTexture(GL_R8, size_, false);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
     if (std::exchange(isCleared_, false)) {
         const FramebufferDetour detour;
@@ -103,8 +102,8 @@ unsigned CoverageTexture::Upload(int) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const Block& block : std::exchange(written_, {}))
-        glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y,
-                        channels_ == 1 ? GL_RED : GL_RG, GL_UNSIGNED_BYTE, block.coverage.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, block.coverage.data());
     return name_;
 }
 

@@ -35,13 +35,12 @@ private:
     int uploadedLevel_ = 0;  ///< The finest one that the driver has.
 };
 
-/// A texture of coverage written at run time, which begins clear. With one channel it is white, and the coverage is its
-/// opacity; with two, such as an atlas of glyphs, they are its red and green, for a shader that reads them apart.
+/// A white texture whose opacity is written at run time, such as an atlas of glyphs. It begins clear.
 class CoverageTexture final : public Texture {
 public:
-    explicit CoverageTexture(glm::ivec2 size, int channels = 1);
+    explicit CoverageTexture(glm::ivec2 size);
 
-    /// Copies a block of `channels` bytes a pixel. Its first row goes to row `corner.y`, and row 0 lies at v = 0.
+    /// Copies a block of one byte a pixel. Its first row goes to row `corner.y`, and row 0 lies at v = 0.
     void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage);
     void Clear();
 
@@ -55,7 +54,6 @@ private:
 
     /// Written since the last upload, which takes them in order.
     std::vector<Block> written_;
-    int channels_;
     bool isCleared_ = true;  ///< Whether the driver's copy is to be cleared first.
 };
 

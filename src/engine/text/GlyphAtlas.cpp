@@ -23,10 +23,9 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke,
-                                   float reach) {
+GlyphAtlas::Entry GlyphAtlas::Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke) {
     if (filledInFrame_ && *filledInFrame_ != Time::FrameCount()) Clear();
-    const Key key{&face.Open(), glyph, SizeStep(pixelsPerEm), face.weight, stroke, reach};
+    const Key key{&face.Open(), glyph, SizeStep(pixelsPerEm), face.weight, stroke};
     const auto found = entries_.find(key);
     return found != entries_.end() ? found->second : entries_[key] = Add(key);
 }
@@ -36,37 +35,18 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     const GlyphBitmap bitmap = key.typeface->Rasterise(key.glyph, pixelsPerEm, key.weight, key.stroke);
     if (bitmap.pixels.empty()) return {};
 
-    const int margin = kBorder + static_cast<int>(std::ceil(key.reach * pixelsPerEm));
-    const std::optional<glm::ivec2> place = Allocate(bitmap.size + 2 * margin + kBorder);
+    const glm::ivec2 size = bitmap.size + 2 * kBorder;
+    const std::optional<glm::ivec2> place = Allocate(size + kBorder);
     if (!place) {
         filledInFrame_ = Time::FrameCount();
         return {};
     }
-    sheet_.Write(*place + margin, bitmap.size, WithFill(bitmap, key, pixelsPerEm));
+    sheet_.Write(*place + kBorder, bitmap.size, bitmap.pixels);
 
     // The bitmap's top row is its first, so it hangs upside down on the sheet.
-    const glm::ivec2 size = bitmap.size + 2 * kBorder;
-    const Vec2 low(bitmap.corner - kBorder), uvCorner = Vec2(*place + margin - kBorder) / float(kSide),
-                                             uvSize = Vec2(size) / float(kSide);
+    const Vec2 low(bitmap.corner - kBorder), uvCorner = Vec2(*place) / float(kSide), uvSize = Vec2(size) / float(kSide);
     return {{low / pixelsPerEm, (low + Vec2(size)) / pixelsPerEm},
             {uvCorner + Vec2(0, uvSize.y), uvCorner + Vec2(uvSize.x, 0)}};
-}
-
-std::vector<uint8_t> GlyphAtlas::WithFill(const GlyphBitmap& drawn, const Key& key, float pixelsPerEm) {
-    std::vector<uint8_t> pixels(2 * drawn.pixels.size());
-    for (size_t i = 0; i < drawn.pixels.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = drawn.pixels[i];
-    if (key.stroke <= 0) return pixels;
-
-    // The outline only ever grows the glyph, so its fill lies within it, on the same grid of pixels.
-    const GlyphBitmap fill = key.typeface->Rasterise(key.glyph, pixelsPerEm, key.weight, 0);
-    const glm::ivec2 shift(fill.corner.x - drawn.corner.x, drawn.corner.y + drawn.size.y - fill.corner.y - fill.size.y);
-    for (int y = 0; y < drawn.size.y; ++y)
-        for (int x = 0; x < drawn.size.x; ++x) {
-            const glm::ivec2 at = glm::ivec2(x, y) - shift;
-            const bool inside = at.x >= 0 && at.y >= 0 && at.x < fill.size.x && at.y < fill.size.y;
-            pixels[2 * (y * drawn.size.x + x)] = inside ? fill.pixels[at.y * fill.size.x + at.x] : 0;
-        }
-    return pixels;
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {

@@ -7,10 +7,7 @@
 #include <cstdint>
 #include <map>
 
-struct GlyphBitmap;
-
-/// One sheet of the glyphs in use, each drawn at about the size at which it is shown. Its green is each glyph as
-/// drawn, with its outline when it has one, and its red the same glyph's fill alone, in the same place.
+/// One sheet of the glyphs in use, each drawn at about the size at which it is shown.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -20,9 +17,8 @@ public:
 
     static GlyphAtlas& Shared();
 
-    /// `stroke` is in ems, and so is `reach`, how far beyond the glyph the sheet is kept blank for a shader to look.
-    /// When the sheet runs out of room the glyph is a blank, and the next frame starts a new sheet.
-    Entry Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke, float reach = 0);
+    /// `stroke` is in ems. When the sheet runs out of room the glyph is a blank, and the next frame starts a new sheet.
+    Entry Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke);
     Texture& Sheet() { return sheet_; }
 
 private:
@@ -32,7 +28,7 @@ private:
         const Typeface* typeface;
         uint32_t glyph;
         int sizeStep;
-        float weight, stroke, reach;
+        float weight, stroke;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -42,12 +38,10 @@ private:
 
     void Clear();
     Entry Add(const Key& key);
-    /// Two bytes a pixel of `drawn`: the glyph's fill alone, and `drawn` itself.
-    static std::vector<uint8_t> WithFill(const GlyphBitmap& drawn, const Key& key, float pixelsPerEm);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
     std::map<Key, Entry> entries_;
     std::vector<Shelf> shelves_;
-    CoverageTexture sheet_{glm::ivec2(kSide), 2};
+    CoverageTexture sheet_{glm::ivec2(kSide)};
     std::optional<int> filledInFrame_;
 };

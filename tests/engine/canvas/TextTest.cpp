@@ -9,12 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-testing::AssertionResult LooksLike(Color seen, Color wanted) {
-    if (glm::distance(seen.ToVec4(), wanted.ToVec4()) < 0.02f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("it is {:.3f} {:.3f} {:.3f} where {:.3f} {:.3f} {:.3f} is wanted",
-                                                      seen.r, seen.g, seen.b, wanted.r, wanted.g, wanted.b);
-}
-
 class TextTest : public CanvasTest {
 public:
     TextTest() { Show(" [{name: Label, Area: {size: [300, 1000]}, Text: {size: 60, align: TopLeft}}]"); }
@@ -123,22 +117,6 @@ TEST_F(TextTest, IsDrawnOutlinedMaskedAndInFewCalls) {
     EXPECT_EQ(picture.At(360, 100), Color::Hex(0x00FF00));
     EXPECT_EQ(picture.At(320, 100), Color::Hex(0xFF0000));
     EXPECT_LE(Rendering::LastStatistics().drawCalls, 4);
-}
-
-TEST_F(TextTest, AFadingOutlinedWordFadesAsOnePiece) {
-    root->DestroyNow();
-    const Color ink = *Color::Parse("ink"), behind = Color::Hex(0xFF0000);
-    // Faded by its own colour and by a group's.
-    for (const std::string card : {"Text: {text: I, size: 200, style: Fonts/Stroked, color: white/0.5}",
-                                   "CanvasGroup: {alpha: 0.5}, Text: {text: I, size: 200, style: Fonts/Stroked}"}) {
-        Show(" [{Box: {color: FF0000}}, {Area: {size: [400, 1920]}, Column: {align: Top}, children: [{Area: {size: "
-             "[600, 200]}, " +
-             card + "}]}]");
-        const Picture picture = Rendering::Capture();
-        EXPECT_TRUE(LooksLike(picture.At(540, 100), Lerp(behind, kWhite, 0.5f))) << card;
-        EXPECT_TRUE(LooksLike(picture.At(540, 25), Lerp(behind, ink, 0.5f))) << card;
-        root->DestroyNow();
-    }
 }
 
 TEST_F(TextTest, AFullSheetOfGlyphsStartsAfreshInTheNextFrame) {

@@ -21,11 +21,14 @@ struct Sound {
     AssetRef<AudioClip> clip;  ///< Null for an unknown id.
     AudioSettings::Sound settings;
     Bus* bus = nullptr;
-    float lastPlayed = -std::numeric_limits<float>::infinity();
+    float* lastPlayed = nullptr;  ///< Shared with its variants.
     size_t sequenceStep = 0;
 };
 
 [[clang::no_destroy]] std::map<std::string, Bus, std::less<>> buses;
+/// By the id less its number: "Effects/Shove1" to "Effects/Shove3" are variants, drawn at random for one purpose, and
+/// two of them that start together add up to a bang as surely as two copies of one.
+std::map<std::string, float, std::less<>> lastPlays;
 std::map<std::string, Sound, std::less<>> sounds;
 RandomStream pitchRandom;
 float globalVolume = 1;
@@ -42,6 +45,9 @@ Sound Load(std::string_view id) {
         sound.bus = &BusOf(Audio::CategoryOf(id));
         sound.clip = Resources::Load<AudioClip>(fmt::format("Audio/{}", id));
     });
+    const std::string_view variants = id.substr(0, id.find_last_not_of("0123456789") + 1);
+    sound.lastPlayed =
+        &lastPlays.try_emplace(std::string(variants), -std::numeric_limits<float>::infinity()).first->second;
     const auto& special = AudioSettings::Get().sounds;
     if (const auto found = special.find(id); found != special.end()) sound.settings = found->second;
     return sound;
@@ -71,7 +77,7 @@ float NextPitch(Sound& sound) {
     const float spread = settings.pitchSpread.value_or(sound.bus->settings.pitchSpread);
     float semitones = pitchRandom.Range(-spread, spread);
     if (!settings.sequence.empty()) {
-        if (Time::RealNow() - sound.lastPlayed > settings.sequenceTimeout) sound.sequenceStep = 0;
+        if (Time::RealNow() - *sound.lastPlayed > settings.sequenceTimeout) sound.sequenceStep = 0;
         semitones += settings.sequence[std::min(sound.sequenceStep++, settings.sequence.size() - 1)];
     }
     return std::exp2(semitones / 12);
@@ -100,12 +106,12 @@ PlayingSound Audio::Play(std::string_view id) {
         if (!playing.empty()) return playing.front();
         StopAll(bus.voices);
     } else if (!sound.clip->loops) {
-        if (Time::RealNow() - sound.lastPlayed < sound.settings.minInterval) return nullptr;
+        if (Time::RealNow() - *sound.lastPlayed < sound.settings.minInterval) return nullptr;
         if (std::ssize(playing) >= sound.settings.maxVoices) playing.front()->Stop();
     }
 
     bus.voices.push_back(std::make_shared<Voice>(std::string(id), sound.clip, bus.settings, NextPitch(sound)));
-    sound.lastPlayed = Time::RealNow();
+    *sound.lastPlayed = Time::RealNow();
     return bus.voices.back();
 }
 

@@ -151,6 +151,15 @@ TEST_F(AudioTest, CoinsInARowClimbAndStartAgainAfterARest) {
     expectPitch(0);
 }
 
+TEST_F(AudioTest, NumberedVariantsOfASoundDoNotStartTogether) {
+    for (const char* id : {"Effects/Shove1", "Effects/Shove2", "Effects/Shovel"}) WriteTones(id, 0.3f, false);
+    EXPECT_TRUE(Audio::Play("Effects/Shove1"));
+    EXPECT_FALSE(Audio::Play("Effects/Shove2"));
+    EXPECT_TRUE(Audio::Play("Effects/Shovel"));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Audio::Play("Effects/Shove2"));
+}
+
 TEST_F(AudioTest, ABadIdIsReportedOnce) {
     WriteResource("Audio/Effects/Broken.wav", "RIFF");
     for (const char* id : {"Effects/Missing", "Nowhere/Coin", "Effects/Broken"}) {

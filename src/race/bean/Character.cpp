@@ -138,9 +138,7 @@ void Character::Recall() {
 
     collider->isZone = false;
     ToggleGameplayColliders(true);
-    // On its feet a bean leaves its limbs out of the physics, as it does after every tumble: there they would carry
-    // how it breathes and strides into the race.
-    ToggleRagdollColliders(false);
+    ToggleRagdollColliders(true);
     EnsureArtHasReset();
     state = State::Alive;
 }

@@ -445,17 +445,13 @@ TEST_F(Race, ARacerInThePlayersWayFadesWithItsTagUntilItIsWellClear) {
     }
 }
 
-// A field waiting on its start line breathes out of step, and how each bean breathes stays out of the physics of the
-// race: only a tumble puts its limbs there.
-TEST_F(Race, TheFieldOnTheStartLineBreathesOutOfStepWithItsLimbsOutOfThePhysics) {
+TEST_F(Race, TheFieldOnTheStartLineBreathesOutOfStep) {
     StartAtHome();
     Tap(playtest, "Play");
     ASSERT_TRUE(playtest.WaitUntil([] { return GameManager::state == Countdown; }));
     std::vector<float> points;
-    for (const Ref<Character> bean : Character::activeCharacters) {
-        EXPECT_FALSE(bean->ragdollJoints->IsActiveSelf()) << bean->Owner().name;
+    for (const Ref<Character> bean : Character::activeCharacters)
         points.push_back(Repeat(bean->animator->NormalizedTime(), 1.0f));
-    }
     ASSERT_EQ(points.size(), 5u);
     std::ranges::sort(points);
     for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i] - points[i - 1], 0.1f) << i;

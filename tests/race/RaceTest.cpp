@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Area.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
@@ -10,6 +11,7 @@
 #include "player/Career.h"
 #include "player/Driver.h"
 #include "player/Invariants.h"
+#include "player/Screens.h"
 #include "progression/callouts/ActionCalloutManager.h"
 #include "race/GameManager.h"
 #include "race/camera/CameraShake.h"
@@ -441,6 +443,18 @@ TEST_F(Race, ARacerInThePlayersWayFadesWithItsTagUntilItIsWellClear) {
         EXPECT_EQ(body.a < 1, isSeeThrough) << where;
         EXPECT_EQ(tag.alpha, isSeeThrough ? 0 : 1) << where;
     }
+}
+
+TEST_F(Race, TheFieldOnTheStartLineBreathesOutOfStep) {
+    StartAtHome();
+    Tap(playtest, "Play");
+    ASSERT_TRUE(playtest.WaitUntil([] { return GameManager::state == Countdown; }));
+    std::vector<float> points;
+    for (const Ref<Character> bean : Character::activeCharacters)
+        points.push_back(Repeat(bean->animator->NormalizedTime(), 1.0f));
+    ASSERT_EQ(points.size(), 5u);
+    std::ranges::sort(points);
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_GT(points[i] - points[i - 1], 0.1f) << i;
 }
 
 // As racers come together, a tag takes a moment to rise over another, and may be caught on its way: what matters is

@@ -27,13 +27,17 @@ void DrawList::AddModel(ModelDraw draw) {
         draw.pose.empty() ? draw.model->GetBounds().Transformed(draw.toWorld) : draw.model->BoundsIn(draw.pose);
     draw.tint = draw.tint * Color::From(draw.renderer->Value("_Color", Vec4(1)));
     if (draw.tint.a <= 0 || draw.bounds.IsEmpty()) return;
-    draw.castsShadow &= draw.model->castsShadow && draw.tint.a > 0.5f;
+    // Something faded for the camera's sake is still there, and still shades the floor.
+    draw.castsShadow &= draw.model->castsShadow;
 
     if (view.Sees(draw.bounds)) {
         draw.flash = std::max(draw.flash, TimedFlash(*draw.renderer));
         draw.glow = draw.renderer->Value("_Glow").x;
         const bool fades = draw.tint.a < 1;
-        if (!fades) solid_.push_back(models_.size());
+        if (fades)
+            draw.whole = WholeOf(*draw.renderer);
+        else
+            solid_.push_back(models_.size());
         if (fades || draw.model->HasSeeThroughShapes())
             seeThrough_.push_back(
                 {TurnOf(*draw.renderer, draw.renderer->sortingOrder, draw.bounds.Center()), {}, models_.size()});
@@ -52,6 +56,11 @@ void DrawList::AddSurface(Surface& surface) {
     (surface.alwaysOnTop ? onTop_ : seeThrough_)
         .push_back({TurnOf(surface, surface.sortingOrder, surface.Owner().Position()),
                     [&surface](Painter& painter) { surface.Paint(painter); }});
+}
+
+const Component* DrawList::WholeOf(const Renderer& renderer) {
+    const SortingGroup* group = renderer.Owner().FindInParents<SortingGroup>();
+    return group && group->IsLive() ? static_cast<const Component*>(group) : &renderer;
 }
 
 DrawList::Turn DrawList::TurnOf(const Component& source, int order, Vec3 center) const {

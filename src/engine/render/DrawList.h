@@ -39,6 +39,7 @@ private:
         size_t model = 0;  ///< Unless it is painted.
     };
 
+    static const Component* WholeOf(const Renderer& renderer);
     Turn TurnOf(const Component& source, int order, Vec3 center) const;
     std::vector<const ModelDraw*> Solid() const;
     bool ShowsModels() const;

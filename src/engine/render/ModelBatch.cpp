@@ -19,7 +19,9 @@ auto Kind(const ModelDraw& draw, Model::Purpose purpose) {
         look = &draw;
     else if (purpose == Model::Purpose::Picture && draw.model->UsesMaterial())
         look = renderer.overrides.IsEmpty() ? static_cast<const void*>(renderer.material.get()) : &renderer;
-    return std::tuple(draw.model, look, IsMirrored(draw), draw.tint.a < 1 && purpose == Model::Purpose::Picture);
+    // Faded copies are drawn apart from solid ones, and each with the others of its own piece.
+    const Component* whole = purpose == Model::Purpose::Picture ? draw.whole : nullptr;
+    return std::tuple(draw.model, look, IsMirrored(draw), whole);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class Component;
 class Model;
 class Renderer;
 
@@ -22,4 +23,6 @@ struct ModelDraw {
     // Filled in by the list.
     Bounds bounds;
     float glow = 0;
+    /// While it fades: what it fades as one piece with, its sorting group or else its renderer alone.
+    const Component* whole = nullptr;
 };

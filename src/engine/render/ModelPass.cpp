@@ -41,10 +41,22 @@ void ModelPass::DrawSeeThrough(std::span<const ModelDraw* const> draws) {
     preparedOptions_.clear();  // An icon may have been drawn with the same shader meanwhile.
     Gl::SetBlending(true);
     Gl::SetCulling(GL_BACK);
-    for (const ModelBatch& batch : ModelBatch::GatherInOrder(WithDetail(draws), Model::Purpose::Picture)) {
-        const bool fades = batch.First().tint.a < 1;
-        Gl::SetDepth(fades ? Gl::Depth::TestAndWrite : Gl::Depth::Test);
-        Draw(batch, fades ? Mesh::Part::Whole : Mesh::Part::SeeThrough);
+    const std::vector<ModelBatch> batches = ModelBatch::GatherInOrder(WithDetail(draws), Model::Purpose::Picture);
+    for (auto batch = batches.begin(); batch != batches.end();) {
+        const Component* whole = batch->First().whole;
+        if (!whole) {
+            Gl::SetDepth(Gl::Depth::Test);
+            Draw(*batch++, Mesh::Part::SeeThrough);
+            continue;
+        }
+        // A faded thing is a ghost of its outer skin: where its pieces are nearest is found before any of them is
+        // coloured in, so that nothing inside it, and none of its far side, shows through.
+        const auto end =
+            std::find_if(batch, batches.end(), [&](const ModelBatch& next) { return next.First().whole != whole; });
+        Gl::SetDepth(Gl::Depth::Alone);
+        for (auto piece = batch; piece != end; ++piece) Draw(*piece, Mesh::Part::Whole);
+        Gl::SetDepth(Gl::Depth::Test);
+        for (; batch != end; ++batch) Draw(*batch, Mesh::Part::Whole);
     }
 }
 

@@ -10,7 +10,8 @@ public:
 
     /// Their solid shapes, in whatever order is quickest.
     void DrawSolid(std::span<const ModelDraw* const> draws);
-    /// Their see-through shapes, or all of a model that is fading, in the order given.
+    /// Their see-through shapes, or all of a model that is fading, in the order given; those that fade as one piece
+    /// must come together.
     void DrawSeeThrough(std::span<const ModelDraw* const> draws);
 
 private:

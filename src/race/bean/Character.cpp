@@ -99,6 +99,7 @@ void Character::Reset(bool toRespawnPoint, bool playAnim) {
     isPlayingRunAnim = false;
     animator->ResetAllTriggers();
     animator->SetTrigger("Reset");
+    animator->SetFloat("Stride", stride);
     animator->SetFloat("Speed", 0);
     animator->SetFloat("AirTime", 0);
 }

@@ -138,7 +138,7 @@ public:
     // How it is moving. Directions are (x, z).
     Vec2 targetDirection{0}, moveDir{0};
     float timeMoving = 0;
-    float stride = 0;  ///< The share of its running clip at which it sets off: each racer has its own.
+    float stride = 0;  ///< The share of its running clip at which it sets off, and of its breathing where it is put.
     bool isPlayingRunAnim = false;
     Ref<SpeedPad> currentSpeedPad;
     float currentSpeedPadMultiplier = 1;

@@ -8,6 +8,12 @@
 
 REGISTER_TYPE(CharacterArt);
 
+namespace {
+
+RandomStream looks;  // Only for show: which fidget a bean does must not change a race.
+
+}  // namespace
+
 void CharacterArt::Describe(Fields<CharacterArt>& fields) {
     FIELDS(crushDuration, beanCrushCurve, characterSlices, characterObject);
     METHODS(DropInBean, TriggerRandomFidget, TriggerCelebrate, TriggerDance, TriggerCrushAnticipation, TriggerCrushBean,
@@ -30,7 +36,7 @@ void CharacterArt::DropInBean() {
 }
 
 void CharacterArt::TriggerRandomFidget() {
-    Animator().SetFloat("Fidget_Variation", Random.Range(0, 2));
+    Animator().SetFloat("Fidget_Variation", looks.Range(0, 2));
     Animator().SetTrigger("Fidget");
 }
 

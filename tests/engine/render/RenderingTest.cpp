@@ -145,6 +145,33 @@ TEST_F(RenderingTest, SomethingOutOfSightCastsAColouredShadow) {
     EXPECT_GT(shaded.b, shaded.g + 0.1f);
 }
 
+// A ghost of the outer skin alone: neither a shape inside it, nor a piece of its group that it hides, nor its far
+// side shows through; and it is still there for the sun.
+TEST_F(RenderingTest, AFadedModelShowsOnlyItsNearestSkinAndStillCastsItsShadow) {
+    camera.lighting.toSun = {-1, 0, -1};
+    Place("MeshRenderer: {model: {box: [3, 4, 0.2], gloss: 0}}");
+    Place(R"(
+at: [-3, 1, -3.1]
+SortingGroup: {}
+children:
+  - MeshRenderer:
+      color: white/0.5
+      model:
+        shapes:
+          - {sphere: 0.5, at: [0, -0.5, 0.6], color: 0000FF, glow: 1, gloss: 0}
+          - {sphere: 0.8, color: FF0000, glow: 1, gloss: 0}
+  - {at: [0, 0.8, 0.3], MeshRenderer: {color: white/0.5, model: {sphere: 0.4, color: 00FF00, glow: 1, gloss: 0}}})");
+    Shoot();
+    EXPECT_LT(At({0, 1, 0}).g, 0.8f) << "its shadow falls on the wall";
+
+    camera.Owner().SetPosition({-3, 1, -13});
+    Shoot();
+    const Vec3 middle(-3, 1, -3.1f);
+    for (const Vec3 at : {Vec3(0, 0.55f, 0), Vec3(0, -0.4f, 0)})
+        EXPECT_TRUE(Looks(At(middle + at), {0.5f, 0, 0})) << at.y;
+    EXPECT_TRUE(Looks(At(middle + Vec3(0, 1.1f, 0)), {0, 0.5f, 0})) << "what sticks out shows";
+}
+
 TEST_F(RenderingTest, FlatFacesLitInTheirCornersLookAsIfLitInEachPixel) {
     Place("{at: [-3, 1.2, -3.1], MeshRenderer: {model: {sphere: 0.5}}}");
     Place("{at: [0, 0, 1], MeshRenderer: {model: {box: [4, 4, 0.2], gloss: 0}}}");  // Where the sun's map is fitted.

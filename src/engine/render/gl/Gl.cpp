@@ -27,7 +27,9 @@ void Gl::BindTexture(GLuint texture, bool repeats) {
 void Gl::SetDepth(Depth depth) {
     (depth == Depth::Ignore ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(depth == Depth::TestAndWrite);
+    glDepthMask(depth == Depth::TestAndWrite || depth == Depth::Alone);
+    const bool writesColors = depth != Depth::Alone;
+    glColorMask(writesColors, writesColors, writesColors, writesColors);
 }
 
 void Gl::SetBlending(bool on) {

@@ -30,7 +30,8 @@ void SetAttribute(GLuint location, int count, GLenum type, size_t stride, size_t
 /// Binds a texture to the first unit.
 void BindTexture(GLuint texture, bool repeats);
 
-enum class Depth { Ignore, Test, TestAndWrite };
+/// `Alone` tests and writes depth and leaves the colours as they are; the others write colours too.
+enum class Depth { Ignore, Test, TestAndWrite, Alone };
 void SetDepth(Depth depth);
 /// Blending is always of premultiplied colours.
 void SetBlending(bool on);

@@ -211,6 +211,16 @@ TEST_F(OwnGoalCardsTest, EveryStateOfACardIsLegibleInEveryLanguage) {
     ExpectLegibleInEveryLanguage();
 }
 
+TEST_F(OwnGoalCardsTest, ALobbyWithNoGoalLeftTeachesNoVeteranToRun) {
+    Start(1);
+    Play("tap Goals\ntap Back");
+    for (const InstanceId& goal : GoalManager::GetIncompleteActiveGoals()) GoalManager::CompleteGoal(goal);
+    ASSERT_TRUE(GoalManager::GetIncompleteActiveGoals().empty());
+    Play("tap Play");
+    EXPECT_TRUE(IsOpen(PanelID::Matchmaking));
+    EXPECT_FALSE(PanelManager::Instance->Get<UI_Matchmaking>(PanelID::Matchmaking).tip->IsActiveInHierarchy());
+}
+
 TEST_F(OwnGoalCardsTest, TheLobbyAndTheStartOfARoundShowTheGoals) {
     Start(4);
     Play("tap Goals\ntap Back\ntap Play");

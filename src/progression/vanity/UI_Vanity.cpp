@@ -96,6 +96,12 @@ void UI_Vanity::SelectTab(int index) {
     SelectItem(InventoryManager::GetEquippedItemId(GetCosmeticForTab(tab)));
 }
 
+void UI_Vanity::SelectTabOfNews() {
+    const CosmeticType news = GetNewUncheckedCosmeticTypes();
+    for (const CosmeticType type : tabOrder)
+        if (HasAny(news, type)) return SelectTab(type);
+}
+
 void UI_Vanity::SetTabSelected(int index, bool selected) {
     SetActiveIfPresent(selectedTabs, index, selected);
     SetActiveIfPresent(deselectedTabs, index, !selected);

@@ -28,6 +28,8 @@ public:
 
     void SelectTab(CosmeticType type);
     void SelectTab(int index);
+    /// The first that holds something new, if one does.
+    void SelectTabOfNews();
     void SelectItem(const std::string& id);
     /// Does nothing for an item that is not owned.
     void EquipItem(const std::string& id);

@@ -96,10 +96,13 @@ void UI_Vanity::SelectTab(int index) {
     SelectItem(InventoryManager::GetEquippedItemId(GetCosmeticForTab(tab)));
 }
 
-void UI_Vanity::SelectTabOfNews() {
+void UI_Vanity::ShowNews() {
     const CosmeticType news = GetNewUncheckedCosmeticTypes();
-    for (const CosmeticType type : tabOrder)
-        if (HasAny(news, type)) return SelectTab(type);
+    const auto tabOfNews = std::ranges::find_if(tabOrder, [news](CosmeticType type) { return HasAny(news, type); });
+    if (tabOfNews == tabOrder.end()) return;
+    SelectTab(*tabOfNews);
+    for (const Ref<VanityElement>& element : elements)
+        if (VanityElement::IsNew(*element->Cosmetic())) return SelectItem(element->Cosmetic()->id);
 }
 
 void UI_Vanity::SetTabSelected(int index, bool selected) {

@@ -93,7 +93,7 @@ Routine MenuManager::OpenNextScreen(bool raceCompleted) {
     if (sign) sign->Hide();
     if (wonFirstPrize) {
         PanelManager::Instance->EnableScreen(PanelID::Vanity);
-        if (UI_Vanity::instance) UI_Vanity::instance->SelectTabOfNews();  // The prize is what it came to show.
+        if (UI_Vanity::instance) UI_Vanity::instance->ShowNews();  // The prize is what it came to show.
     } else if (racesWon == 1 && ThemedEventManager::IsAnEventCurrentlyActive()) {
         PlayMenuMusic();
         UI_EventSummary::ShowEventSummaryPanel(OpenMainMenu);

@@ -87,7 +87,7 @@ TEST_F(VanityTest, ANewItemIsFlaggedUntilItIsSelected) {
     EXPECT_TRUE(vanity->GetElementForItem("costume_plain_wopsy") && !vanity->GetElementForItem("costume_pot"));
 }
 
-TEST_F(VanityTest, TheFirstPrizeIsShownOnTheTabThatHoldsIt) {
+TEST_F(VanityTest, TheFirstPrizeIsShownOnTheBeanOnItsTab) {
     StartAtHome({{"RaceNumber", 1}});
     AddItem("costume_propeller");
     ManagersMaster::MenuManager()->TurnOnMenuElements(0, true);
@@ -95,7 +95,8 @@ TEST_F(VanityTest, TheFirstPrizeIsShownOnTheTabThatHoldsIt) {
     const Ref<UI_Vanity> vanity = UI_Vanity::instance;
     const auto costumes = std::ranges::find(vanity->tabOrder, CosmeticType::Costume) - vanity->tabOrder.begin();
     EXPECT_TRUE(vanity->selectedTabs.at(costumes)->IsActiveSelf());
-    EXPECT_TRUE(vanity->GetElementForItem("costume_propeller")->newBadge->IsActiveSelf());
+    EXPECT_TRUE(Preview().FindChild("Propeller")->IsActiveInHierarchy());
+    EXPECT_FALSE(vanity->HasNewUncheckedCosmetic());
 }
 
 TEST_F(VanityTest, TheWardrobeStaysWhenTheStoreWillNotOpen) {

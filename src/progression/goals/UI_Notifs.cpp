@@ -39,6 +39,12 @@ void UI_Notifs::Show(const InstanceId& goal, NotifTypes /*type*/) {
     turnOff = StartRoutine(TurnOffAfter(notifTime));
 }
 
+void UI_Notifs::RiseAway() {
+    if (!goalNotifPanel->IsActiveSelf()) return;
+    turnOff.Stop();
+    turnOff = StartRoutine(TurnOffAfter(0));
+}
+
 void UI_Notifs::Hide() { goalNotifPanel->SetActive(false); }
 
 Routine UI_Notifs::TurnOffAfter(float seconds) {

@@ -20,6 +20,8 @@ public:
     static void ShowNotif(const InstanceId& goal, bool isEventGoal);
     /// Drops the banner in for this goal; it goes again by itself. `type` is not told apart.
     void Show(const InstanceId& goal, NotifTypes type);
+    /// Sends the banner away at once, for a screen whose heading lies under it.
+    void RiseAway();
     void Hide();
 
     void OnCreated() override;

@@ -96,6 +96,15 @@ void UI_Vanity::SelectTab(int index) {
     SelectItem(InventoryManager::GetEquippedItemId(GetCosmeticForTab(tab)));
 }
 
+void UI_Vanity::ShowNews() {
+    const CosmeticType news = GetNewUncheckedCosmeticTypes();
+    const auto tabOfNews = std::ranges::find_if(tabOrder, [news](CosmeticType type) { return HasAny(news, type); });
+    if (tabOfNews == tabOrder.end()) return;
+    SelectTab(*tabOfNews);
+    for (const Ref<VanityElement>& element : elements)
+        if (VanityElement::IsNew(*element->Cosmetic())) return SelectItem(element->Cosmetic()->id);
+}
+
 void UI_Vanity::SetTabSelected(int index, bool selected) {
     SetActiveIfPresent(selectedTabs, index, selected);
     SetActiveIfPresent(deselectedTabs, index, !selected);

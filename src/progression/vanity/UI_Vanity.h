@@ -28,6 +28,8 @@ public:
 
     void SelectTab(CosmeticType type);
     void SelectTab(int index);
+    /// Opens the first tab that holds something new, if one does, and tries that thing on.
+    void ShowNews();
     void SelectItem(const std::string& id);
     /// Does nothing for an item that is not owned.
     void EquipItem(const std::string& id);

@@ -9,6 +9,7 @@
 #include "progression/goals/GoalManager.h"
 #include "progression/league/LeagueProgressBar.h"
 #include "progression/rewards/RewardManager.h"
+#include "progression/vanity/UI_Vanity.h"
 #include "race/GameManager.h"
 #include "race/bean/CharacterArt.h"
 #include "race/camera/GameCamera.h"
@@ -92,6 +93,7 @@ Routine MenuManager::OpenNextScreen(bool raceCompleted) {
     if (sign) sign->Hide();
     if (wonFirstPrize) {
         PanelManager::Instance->EnableScreen(PanelID::Vanity);
+        if (UI_Vanity::instance) UI_Vanity::instance->ShowNews();  // The prize is what it came to show.
     } else if (racesWon == 1 && ThemedEventManager::IsAnEventCurrentlyActive()) {
         PlayMenuMusic();
         UI_EventSummary::ShowEventSummaryPanel(OpenMainMenu);

@@ -6,6 +6,7 @@
 #include "engine/resources/Fields.h"
 #include "foundation/ManagersMaster.h"
 #include "progression/callouts/ActionCalloutManager.h"
+#include "progression/goals/UI_Notifs.h"
 #include "progression/inventory/InventoryManager.h"
 #include "progression/league/LeaderboardEntry.h"
 #include "race/GameManager.h"
@@ -42,6 +43,7 @@ void UI_EOR::Describe(Fields<UI_EOR>& fields) {
 
 void UI_EOR::Init(State startingState, int addedCoins) {
     TextCalloutManager::instance->EndAll();  // The race's texts end with it. The podium's own comes after.
+    if (UI_Notifs::Instance) UI_Notifs::Instance->RiseAway();  // Its heading is where a goal's banner hangs.
     state = startingState;
     trackCompleteHierarchy->SetActive(state == State::Track);
     raceCompleteHierarchy->SetActive(state == State::Race);

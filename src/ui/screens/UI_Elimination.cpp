@@ -7,6 +7,7 @@
 #include "engine/resources/Fields.h"
 #include "foundation/ManagersMaster.h"
 #include "progression/callouts/ActionCalloutManager.h"
+#include "progression/goals/UI_Notifs.h"
 #include "race/GameManager.h"
 #include "race/racers/Player.h"
 #include "ui/panels/PanelManager.h"
@@ -38,6 +39,7 @@ void UI_Elimination::EnablePanel() {
     // The set stands in for the race at once, so nothing of the race may stay over it, not even on its way out.
     PanelManager::Instance->DisableScreenInstant(PanelID::HUD);
     TextCalloutManager::instance->EndAll();
+    if (UI_Notifs::Instance) UI_Notifs::Instance->RiseAway();
     const bool offersRevive = !hasRevivedThisRound && AdManager::IsRewardedAdAvailable();
     adReviveButton->SetActive(offersRevive);
     SetState(offersRevive ? State::Countdown : State::SkipToEliminated);

@@ -99,9 +99,10 @@ void UI_Matchmaking::StartRace() {
 
 void UI_Matchmaking::ChangeGoal() {
     if (goalEntry) goalEntry->Owner().DestroyNow();
-    const bool hasGoals = PrefsValueHandler::GetInt(Consts::prefRaceNumber) > 0 && !goals.empty();
+    const bool isNewcomer = PrefsValueHandler::GetInt(Consts::prefRaceNumber) <= 0;
+    const bool hasGoals = !isNewcomer && !goals.empty();
     goalsTextObject->SetActive(hasGoals);
-    tip->SetActive(!hasGoals);
+    tip->SetActive(isNewcomer);  // Someone who has met every goal has run often enough to know how.
     if (!hasGoals) return;
 
     goalIndex = (goalIndex + 1) % std::ssize(goals);

@@ -34,7 +34,7 @@ public:
     Ref<SceneObject> goalEntryRoot;
     Ref<SceneObject> goalsTextObject;
     Ref<Text> goalsText;
-    Ref<SceneObject> tip;  ///< Stands in the carousel's place while it has no card to show.
+    Ref<SceneObject> tip;  ///< How to run, in the carousel's place before the first race.
     std::vector<GoalEntryTemplates> goalTemplates;
     Bindings onLobbyFull;
 

@@ -58,11 +58,20 @@ TEST_F(GoalCardsTest, AGoalIsCompletedInARaceThenClaimedRushedAndReplaced) {
     // The event's card above holds a Claim too, whatever eggs the race brings.
     GoalManager::CompleteGoal(ActiveGoal("easter_0"));
 
-    bool bannerShown = false;
-    const Subscription watch =
-        playtest.afterFrame.Subscribe([&] { bannerShown |= IsBannerShown() && IsShown("Clear 3 tracks"); });
+    bool bannerShown = false, bannerOverResults = false;
+    float resultsSince = -1;
+    const Subscription watch = playtest.afterFrame.Subscribe([&] {
+        const bool shown = IsBannerShown() && IsShown("Clear 3 tracks");
+        bannerShown |= shown;
+        if (!IsOpen(PanelID::EOR))
+            resultsSince = -1;
+        else if (resultsSince < 0)
+            resultsSince = Time::Now();
+        bannerOverResults |= shown && resultsSince >= 0 && Time::Now() - resultsSince > 0.5f;
+    });
     Play("tap Back\ncareer 1");
     EXPECT_TRUE(bannerShown);
+    EXPECT_FALSE(bannerOverResults) << "The results' heading is where it hangs";
     EXPECT_FALSE(IsBannerShown()) << "It went again by itself";
 
     Claims claims;
@@ -209,6 +218,16 @@ TEST_F(OwnGoalCardsTest, EveryStateOfACardIsLegibleInEveryLanguage) {
     EXPECT_TRUE(IsShown("5.25/5.25"));
     EXPECT_FALSE(CardOf(shove)->isUnlocked);
     ExpectLegibleInEveryLanguage();
+}
+
+TEST_F(OwnGoalCardsTest, ALobbyWithNoGoalLeftTeachesNoVeteranToRun) {
+    Start(1);
+    Play("tap Goals\ntap Back");
+    for (const InstanceId& goal : GoalManager::GetIncompleteActiveGoals()) GoalManager::CompleteGoal(goal);
+    ASSERT_TRUE(GoalManager::GetIncompleteActiveGoals().empty());
+    Play("tap Play");
+    EXPECT_TRUE(IsOpen(PanelID::Matchmaking));
+    EXPECT_FALSE(PanelManager::Instance->Get<UI_Matchmaking>(PanelID::Matchmaking).tip->IsActiveInHierarchy());
 }
 
 TEST_F(OwnGoalCardsTest, TheLobbyAndTheStartOfARoundShowTheGoals) {

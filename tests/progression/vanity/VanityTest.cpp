@@ -9,6 +9,7 @@
 #include "support/Game.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/screens/Bean3DUI.h"
+#include "ui/screens/MenuManager.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(VanityTest, ANewItemIsFlaggedUntilItIsSelected) {
 
     Play("tap Costumes");
     EXPECT_TRUE(vanity->GetElementForItem("costume_plain_wopsy") && !vanity->GetElementForItem("costume_pot"));
+}
+
+TEST_F(VanityTest, TheFirstPrizeIsShownOnTheBeanOnItsTab) {
+    StartAtHome({{"RaceNumber", 1}});
+    AddItem("costume_propeller");
+    ManagersMaster::MenuManager()->TurnOnMenuElements(0, true);
+    ASSERT_TRUE(RunUntil([] { return IsOpen(PanelID::Vanity); }));
+    const Ref<UI_Vanity> vanity = UI_Vanity::instance;
+    const auto costumes = std::ranges::find(vanity->tabOrder, CosmeticType::Costume) - vanity->tabOrder.begin();
+    EXPECT_TRUE(vanity->selectedTabs.at(costumes)->IsActiveSelf());
+    EXPECT_TRUE(Preview().FindChild("Propeller")->IsActiveInHierarchy());
+    EXPECT_FALSE(vanity->HasNewUncheckedCosmetic());
 }
 
 TEST_F(VanityTest, TheWardrobeStaysWhenTheStoreWillNotOpen) {

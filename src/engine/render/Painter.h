@@ -28,6 +28,25 @@ public:
 
         bool operator==(const Clip&) const = default;
     };
+    /// What a quad reads from a sheet of coverage (CoverageTexture), such as an atlas of glyphs.
+    struct Coverage {
+        Rect uv;      ///< At the quad's bottom left and top right.
+        Rect within;  ///< The part of the sheet that it is read from: beyond it, it is blank.
+    };
+    /// A quad of a sheet of coverage: `coverage` in `color` over a shadow in `shadowColor`, which is the same coverage
+    /// read elsewhere, composited before they are blended and then faded by `fade`. While it fades, it gives way to
+    /// `over`, a coverage of `overAlpha` that the caller draws over it next at the same fade, as far as that covers it:
+    /// so the two fade as one piece, and what is under never shows through what is over.
+    struct Letter {
+        Rect rect;
+        Coverage coverage;
+        Color color;
+        Rect shadowUv{};  ///< At the quad's bottom left and top right.
+        Color shadowColor = kClear;
+        Coverage over{};
+        float overAlpha = 0;
+        float fade = 1;
+    };
 
     // These hold for whatever is drawn next.
     Mat4 toWorld{1};  ///< From the space of the vertices. On a screen surface, the world's x and y are screen pixels.
@@ -42,6 +61,8 @@ public:
     /// Every four vertices, in order around it, make a quadrilateral.
     void DrawQuads(Texture* texture, std::span<const Vertex> vertices);
     void DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv = kUnitRect);
+    /// Quads of one sheet of coverage, each as Letter says.
+    void DrawLetters(Texture& sheet, std::span<const Letter> letters);
 
     // For the drawing code.
 
@@ -58,9 +79,16 @@ private:
         Vec2 uv;
         glm::u8vec4 color;
     };
+    struct LetterVertex {
+        PackedVertex plain;
+        Vec2 shadowUv, overUv;
+        glm::u8vec4 shadowColor;
+        glm::u8vec2 fade;                 ///< And the alpha of what is over it.
+        glm::u16vec4 within, overWithin;  ///< In texels.
+    };
     struct Batch {
         Texture* texture;
-        bool repeats;
+        bool letters, repeats;
         std::optional<Clip> clip;
         std::vector<Rect> covered;
         std::vector<uint32_t> indices;
@@ -69,15 +97,17 @@ private:
 
     /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.
     /// Leaves where the vertices fall in the picture in `seen_`.
-    Batch* Take(Texture* texture, std::span<const Vertex> vertices);
+    Batch* Take(Texture* texture, bool letters, std::span<const Vertex> vertices);
     /// Adds a triangle of the vertices last taken.
     void AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners);
+    void AddQuads(Batch& batch, std::span<const Vertex> vertices);
     void Draw(const Batch& batch, size_t firstIndex) const;
 
     Mat4 worldToClip_;
     Vec2 pixels_;
     bool hidesBehindModels_;
     std::vector<PackedVertex> vertices_;
+    std::vector<LetterVertex> letters_;
     std::vector<Vec3> seen_;  ///< In pixels, with the eye's distance; that is 0 or less behind the eye.
     std::vector<Batch> batches_;
 };

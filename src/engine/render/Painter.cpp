@@ -15,14 +15,14 @@ uniform mat4 uWorldToMask;
 out vec2 vUv;
 out vec2 vMask;
 out vec4 vColor;
-#ifdef LETTERS
+#ifdef TEXTURED
 layout(location = 3) in vec2 aShadowUv;
 layout(location = 4) in vec2 aOverUv;
 layout(location = 5) in vec4 aShadowColor;
 layout(location = 6) in vec2 aFade;
 layout(location = 7) in uvec4 aWithin;
 layout(location = 8) in uvec4 aOverWithin;
-uniform vec2 uSheetSize;
+uniform vec2 uTextureSize;
 out vec2 vShadowUv;
 out vec2 vOverUv;
 flat out vec4 vShadowColor;
@@ -31,7 +31,7 @@ flat out vec4 vWithin;
 flat out vec4 vOverWithin;
 
 // To the middles of the texels at its edges, which are blank, so that nothing beyond is read.
-vec4 Within(uvec4 texels) { return (vec4(texels) + vec4(0.5, 0.5, -0.5, -0.5)) / uSheetSize.xyxy; }
+vec4 Within(uvec4 texels) { return (vec4(texels) + vec4(0.5, 0.5, -0.5, -0.5)) / uTextureSize.xyxy; }
 #endif
 
 void main() {
@@ -39,7 +39,7 @@ void main() {
     vMask = (uWorldToMask * vec4(aPosition, 1)).xy;
     vUv = aUv;
     vColor = aColor;
-#ifdef LETTERS
+#ifdef TEXTURED
     vShadowUv = aShadowUv;
     vOverUv = aOverUv;
     vShadowColor = aShadowColor;
@@ -56,32 +56,34 @@ uniform float uMaskRadius;
 in vec2 vUv;
 in vec2 vMask;
 in vec4 vColor;
-#ifdef LETTERS
+#ifdef TEXTURED
 in vec2 vShadowUv;
 in vec2 vOverUv;
 flat in vec4 vShadowColor;
-flat in vec2 vFade;  // Of the letter, and the alpha of what is drawn over it.
+flat in vec2 vFade;  // Of a letter, and the alpha of what is drawn over it.
 flat in vec4 vWithin;
 flat in vec4 vOverWithin;
 
-float Coverage(vec2 uv, vec4 within) { return texture(uTexture, clamp(uv, within.xy, within.zw)).a; }
+// A letter is read only within its glyph; anything else has nothing to keep within, and is read anywhere.
+vec4 Read(vec2 uv, vec4 within) {
+    bool keeps = within.z > within.x;
+    return texture(uTexture, keeps ? clamp(uv, within.xy, within.zw) : uv, -0.4);  // As kMipmapBias says.
+}
 #endif
 out vec4 oColor;
 
 void main() {
     oColor = vColor;
-#if defined(LETTERS)
-    oColor *= Coverage(vUv, vWithin);
-    if (vShadowColor.a > 0.0) oColor += (1.0 - oColor.a) * vShadowColor * Coverage(vShadowUv, vWithin);
+#ifdef TEXTURED
+    oColor *= Read(vUv, vWithin);
+    if (vShadowColor.a > 0.0) oColor += (1.0 - oColor.a) * vShadowColor * Read(vShadowUv, vWithin).a;
     float fade = vFade.x;
     if (fade < 1.0 && vFade.y > 0.0) {
         // Drawn next at the same fade, what is over the letter covers it as much as it covers what is behind.
-        float over = vFade.y * Coverage(vOverUv, vOverWithin);
+        float over = vFade.y * Read(vOverUv, vOverWithin).a;
         fade *= (1.0 - over) / (1.0 - fade * over);
     }
     oColor *= fade;
-#elif defined(TEXTURED)
-    oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps, as kMipmapBias says.
 #endif
 #ifdef MASKED
     vec2 beyond = abs(vMask - uMask.xy) - uMask.zw;
@@ -90,7 +92,7 @@ void main() {
 #endif
 })";
 
-enum Option : unsigned { kTextured = 1, kMasked = 2, kLetters = 4 };
+enum Option : unsigned { kTextured = 1, kMasked = 2 };
 
 constexpr float kMipmapBias = -0.4f;
 /// A triangle seen in perspective shrinks from one corner to another; this covers the little that it does within
@@ -121,13 +123,13 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-    if (Batch* batch = Take(texture, false, vertices))
+    if (Batch* batch = Take(texture, vertices))
         for (size_t i = 0; i + 3 <= indices.size(); i += 3)
             AddTriangle(*batch, vertices, {indices[i], indices[i + 1], indices[i + 2]});
 }
 
 void Painter::DrawQuads(Texture* texture, std::span<const Vertex> vertices) {
-    if (Batch* batch = Take(texture, false, vertices)) AddQuads(*batch, vertices);
+    if (Batch* batch = Take(texture, vertices)) AddQuads(*batch, vertices);
 }
 
 void Painter::DrawLetters(Texture& sheet, std::span<const Letter> letters) {
@@ -135,11 +137,11 @@ void Painter::DrawLetters(Texture& sheet, std::span<const Letter> letters) {
     for (const Letter& letter : letters)
         for (const Vec2 corner : kQuadCorners)
             corners.push_back({Vec3(letter.rect.At(corner), 0), letter.coverage.uv.At(corner), letter.color});
-    Batch* batch = Take(&sheet, true, corners);
+    Batch* batch = Take(&sheet, corners);
     if (!batch) return;
 
     const Vec2 sheetSize(sheet.Size());
-    auto vertex = letters_.end() - corners.size();
+    auto vertex = vertices_.end() - corners.size();
     for (const Letter& letter : letters) {
         const glm::u16vec4 within = Texels(letter.coverage.within, sheetSize);
         const glm::u16vec4 overWithin = Texels(letter.over.within, sheetSize);
@@ -164,10 +166,9 @@ void Painter::AddQuads(Batch& batch, std::span<const Vertex> vertices) {
 }
 
 void Painter::AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners) {
-    const uint32_t first = (batch.letters ? letters_.size() : vertices_.size()) - vertices.size();
+    const uint32_t first = vertices_.size() - vertices.size();
     for (const uint32_t corner : corners) batch.indices.push_back(first + corner);
-    // A sheet of coverage has no mipmaps.
-    if (!batch.texture || batch.letters || batch.finestLevel == 0) return;
+    if (!batch.texture || batch.finestLevel == 0) return;
 
     // The mipmap that the shader samples follows the texels that one step of a pixel crosses.
     const auto [a, b, c] = corners;
@@ -193,8 +194,8 @@ void Painter::ResetState() {
     additive = 0;
 }
 
-Painter::Batch* Painter::Take(Texture* texture, bool letters, std::span<const Vertex> vertices) {
-    const size_t first = letters ? letters_.size() : vertices_.size();
+Painter::Batch* Painter::Take(Texture* texture, std::span<const Vertex> vertices) {
+    const size_t first = vertices_.size();
     Rect area = kNowhere;
     bool repeats = false, shows = false;
     seen_.clear();
@@ -204,25 +205,20 @@ Painter::Batch* Painter::Take(Texture* texture, bool letters, std::span<const Ve
         area = area.Union(seen.w > 0 ? Rect{Vec2(seen) / seen.w, Vec2(seen) / seen.w} : kWholeView);
         repeats |= texture && !Rect{Vec2(-0.001f), Vec2(1.001f)}.Contains(vertex.uv);
         shows |= vertex.color.a > 0;
-        const PackedVertex packed{world, vertex.uv, Premultiplied(vertex.color, additive)};
-        letters ? letters_.push_back({packed}) : vertices_.push_back(packed);
+        vertices_.push_back({world, vertex.uv, Premultiplied(vertex.color, additive)});
     }
-    if (!shows || !area.Overlaps(kWholeView)) {
-        letters ? letters_.resize(first) : vertices_.resize(first);
-        return nullptr;
-    }
+    if (!shows || !area.Overlaps(kWholeView)) return vertices_.resize(first), nullptr;
 
     // It may join an earlier batch of its kind, as long as nothing drawn since then lies under it.
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
         std::vector<Rect>& covered = batch->covered;
-        if (batch->texture == texture && batch->letters == letters && batch->repeats == repeats &&
-            batch->clip == clip) {
+        if (batch->texture == texture && batch->repeats == repeats && batch->clip == clip) {
             covered.size() < kMostAreas ? covered.push_back(area) : void(covered.back() = covered.back().Union(area));
             return &*batch;
         }
         if (std::ranges::any_of(covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
     }
-    return &batches_.emplace_back(Batch{texture, letters, repeats, clip, {area}});
+    return &batches_.emplace_back(Batch{texture, repeats, clip, {area}});
 }
 
 void Painter::Flush() {
@@ -234,60 +230,46 @@ void Painter::Flush() {
         if (batch.texture) batch.texture->Upload(batch.finestLevel);
     }
 
-    [[clang::no_destroy]] static const GlName plainLayout(GlName::Kind::VertexArray),
-        letterLayout(GlName::Kind::VertexArray), plainBuffer(GlName::Kind::Buffer), letterBuffer(GlName::Kind::Buffer),
+    [[clang::no_destroy]] static const GlName layout(GlName::Kind::VertexArray), vertexBuffer(GlName::Kind::Buffer),
         indexBuffer(GlName::Kind::Buffer);
-    const auto setPlainAttributes = [](size_t stride, size_t offset) {
-        Gl::SetAttribute(0, 3, GL_FLOAT, stride, offset + offsetof(PackedVertex, position));
-        Gl::SetAttribute(1, 2, GL_FLOAT, stride, offset + offsetof(PackedVertex, uv));
-        Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, stride, offset + offsetof(PackedVertex, color));
-    };
-    glBindVertexArray(plainLayout);
-    Gl::Fill(GL_ARRAY_BUFFER, plainBuffer, vertices_, GL_STREAM_DRAW);
+    glBindVertexArray(layout);
+    Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices_, GL_STREAM_DRAW);
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
-    setPlainAttributes(sizeof(PackedVertex), 0);
-    if (!letters_.empty()) {
-        glBindVertexArray(letterLayout);
-        Gl::Fill(GL_ARRAY_BUFFER, letterBuffer, letters_, GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-        setPlainAttributes(sizeof(LetterVertex), offsetof(LetterVertex, plain));
-        Gl::SetAttribute(3, 2, GL_FLOAT, sizeof(LetterVertex), offsetof(LetterVertex, shadowUv));
-        Gl::SetAttribute(4, 2, GL_FLOAT, sizeof(LetterVertex), offsetof(LetterVertex, overUv));
-        Gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(LetterVertex), offsetof(LetterVertex, shadowColor));
-        Gl::SetAttribute(6, 2, GL_UNSIGNED_BYTE, sizeof(LetterVertex), offsetof(LetterVertex, fade));
-        for (const auto [location, offset] :
-             {std::pair(7, offsetof(LetterVertex, within)), std::pair(8, offsetof(LetterVertex, overWithin))}) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribIPointer(location, 4, GL_UNSIGNED_SHORT, sizeof(LetterVertex),
-                                   reinterpret_cast<const void*>(offset));
-        }
+    Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+    Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+    Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+    Gl::SetAttribute(3, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, shadowUv));
+    Gl::SetAttribute(4, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, overUv));
+    Gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, shadowColor));
+    Gl::SetAttribute(6, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, fade));
+    for (const auto [location, offset] :
+         {std::pair(7, offsetof(PackedVertex, within)), std::pair(8, offsetof(PackedVertex, overWithin))}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribIPointer(location, 4, GL_UNSIGNED_SHORT, sizeof(PackedVertex),
+                               reinterpret_cast<const void*>(offset));
     }
     Gl::SetDepth(hidesBehindModels_ ? Gl::Depth::Test : Gl::Depth::Ignore);
     Gl::SetBlending(true);
     Gl::SetCulling(GL_NONE);
 
-    bool lettersBound = !letters_.empty();
     for (size_t first = 0; const Batch& batch : batches_) {
-        if (std::exchange(lettersBound, batch.letters) != batch.letters)
-            glBindVertexArray(batch.letters ? letterLayout : plainLayout);
         Draw(batch, first);
         first += batch.indices.size();
     }
     vertices_.clear();
-    letters_.clear();
     batches_.clear();
 }
 
 void Painter::Draw(const Batch& batch, size_t firstIndex) const {
-    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED", "LETTERS"});
-    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0) | (batch.letters ? kLetters : 0));
+    static Shader shader(kVertexSource, kFragmentSource, {"TEXTURED", "MASKED"});
+    shader.Use((batch.texture ? kTextured : 0) | (batch.clip ? kMasked : 0));
     shader.Set("uWorldToClip", worldToClip_);
     if (batch.texture) {
         const unsigned texture = batch.texture->Upload(batch.finestLevel);
         if (!texture) return;  // An icon that waits for its turn to be drawn.
         Gl::BindTexture(texture, batch.repeats);
+        shader.Set("uTextureSize", Vec2(batch.texture->Size()));
     }
-    if (batch.letters) shader.Set("uSheetSize", Vec2(batch.texture->Size()));
     if (const auto& mask = batch.clip) {
         const Vec2 half = mask->rect.Size() / 2.0f;
         const float radius = std::max(0.0f, std::min({mask->radius, half.x, half.y}));

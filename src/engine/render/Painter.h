@@ -78,17 +78,15 @@ private:
         Vec3 position;
         Vec2 uv;
         glm::u8vec4 color;
-    };
-    struct LetterVertex {
-        PackedVertex plain;
-        Vec2 shadowUv, overUv;
-        glm::u8vec4 shadowColor;
-        glm::u8vec2 fade;                 ///< And the alpha of what is over it.
-        glm::u16vec4 within, overWithin;  ///< In texels.
+        // Only letters need these; anything else is drawn as a letter with no shadow, which does not fade.
+        Vec2 shadowUv{0}, overUv{0};
+        glm::u8vec4 shadowColor{0};
+        glm::u8vec2 fade{255, 0};               ///< And the alpha of what is over it.
+        glm::u16vec4 within{0}, overWithin{0};  ///< In texels; none for anything but a letter.
     };
     struct Batch {
         Texture* texture;
-        bool letters, repeats;
+        bool repeats;
         std::optional<Clip> clip;
         std::vector<Rect> covered;
         std::vector<uint32_t> indices;
@@ -97,7 +95,7 @@ private:
 
     /// Stores the vertices, and gives the batch that their triangles belong in; null when they are out of sight.
     /// Leaves where the vertices fall in the picture in `seen_`.
-    Batch* Take(Texture* texture, bool letters, std::span<const Vertex> vertices);
+    Batch* Take(Texture* texture, std::span<const Vertex> vertices);
     /// Adds a triangle of the vertices last taken.
     void AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners);
     void AddQuads(Batch& batch, std::span<const Vertex> vertices);
@@ -107,7 +105,6 @@ private:
     Vec2 pixels_;
     bool hidesBehindModels_;
     std::vector<PackedVertex> vertices_;
-    std::vector<LetterVertex> letters_;
     std::vector<Vec3> seen_;  ///< In pixels, with the eye's distance; that is 0 or less behind the eye.
     std::vector<Batch> batches_;
 };

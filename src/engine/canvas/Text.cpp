@@ -18,9 +18,16 @@ constexpr Rect kCaret{{0.03f, -0.14f}, {0.11f, 0.8f}};
 
 Rect Placed(const Rect& ems, Vec2 pen, float size) { return {pen + ems.min * size, pen + ems.max * size}; }
 
-void AddQuad(std::vector<Painter::Vertex>& vertices, const Rect& rect, const Rect& uv, Color color) {
+void AddQuad(std::vector<Painter::Vertex>& vertices, const Rect& rect, Color color) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
-        vertices.push_back({Vec3(rect.At(corner), 0), uv.At(corner), color});
+        vertices.push_back({Vec3(rect.At(corner), 0), corner, color});
+}
+
+/// How a glyph of the sheet, placed at `at`, falls across `rect`.
+Painter::Coverage Across(const GlyphAtlas::Entry& entry, const Rect& at, const Rect& rect) {
+    const auto uvAt = [&](Vec2 point) { return entry.uv.At((point - at.min) / at.Size()); };
+    return {{uvAt(rect.min), uvAt(rect.max)},
+            {glm::min(entry.uv.min, entry.uv.max), glm::max(entry.uv.min, entry.uv.max)}};
 }
 
 }  // namespace
@@ -40,6 +47,14 @@ struct Text::Cache {
     std::map<std::string, AssetRef<Sprite>> pictures;
     // What it was measured from, as layout last looked.
     std::optional<std::pair<Source, TextFrame>> watched;
+    float shownPixelsPerEm = 0;  ///< When it was last painted.
+};
+
+/// What a text hands the painter, bottom first.
+struct Text::Letters {
+    std::array<std::vector<Painter::Vertex>, 3> underlines;  ///< Of the shadow, the outline and the fill.
+    std::vector<Painter::Letter> under;                      ///< Outlines over shadows.
+    std::vector<Painter::Letter> fills;
 };
 
 REGISTER_TYPE(Text);
@@ -109,39 +124,91 @@ std::vector<std::string> Text::Lines() const {
 
 void Text::Paint(const Brush& brush) const {
     if (color.a <= 0) return;
-    if (style && style->shadowColor.a > 0) PaintLetters(brush, style->stroke, style->shadow, style->shadowColor);
-    if (style && style->stroke > 0) PaintLetters(brush, style->stroke, Vec2(0), style->strokeColor);
-    PaintLetters(brush, 0, Vec2(0), std::nullopt);
+    PaintLetters(brush);
     if (rich) PaintPictures(brush);
     if (showsCaret)
         brush.painter.DrawRect(nullptr, Placed(kCaret, brush.rect.min + Arranged().end, Arranged().fontSize),
                                brush.Faded(color));
 }
 
-void Text::PaintLetters(const Brush& brush, float stroke, Vec2 offset, std::optional<Color> flatColor) const {
+void Text::PaintLetters(const Brush& brush) const {
+    const float shown = Arranged().fontSize * brush.pixelsPerUnit;
+    const float before = std::exchange(cache_->shownPixelsPerEm, shown);
+    const bool moving = before > 0 && before != shown;
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    std::optional<Letters> letters = Lay(brush, moving);
+    if (!letters) {
+        // What the painter holds is drawn from the sheet as it is, and this text from the new one.
+        brush.painter.Flush();
+        atlas.StartAfresh();
+        letters = Lay(brush, moving);
+        if (!letters) return;
+    }
+
+    Painter& painter = brush.painter;
+    const auto drawLines = [&](const std::vector<Painter::Vertex>& lines) {
+        if (!lines.empty()) painter.DrawQuads(nullptr, lines);
+    };
+    drawLines(letters->underlines[0]);
+    drawLines(letters->underlines[1]);
+    if (!letters->under.empty()) painter.DrawLetters(atlas.Sheet(), letters->under);
+    drawLines(letters->underlines[2]);
+    if (!letters->fills.empty()) painter.DrawLetters(atlas.Sheet(), letters->fills);
+}
+
+std::optional<Text::Letters> Text::Lay(const Brush& brush, bool moving) const {
     const TextLayout& layout = Arranged();
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const Vec2 origin = brush.rect.min + offset * layout.fontSize;
+    const float stroke = style ? style->stroke : 0, fade = brush.alpha * color.a;
+    const bool shadowed = style && style->shadowColor.a > 0, underlined = style && style->underline;
+    const Vec2 shadow = shadowed ? style->shadow * layout.fontSize : Vec2(0);
 
-    std::vector<Painter::Vertex> letters, underlines;
+    Letters letters;
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.emphasis->picture.empty()) continue;
-        const std::optional<Color> own = flatColor ? flatColor : glyph.emphasis->color;
-        const Color tint = brush.Faded(own ? own->WithAlpha(own->a * color.a) : color);
-        const Vec2 pen = origin + glyph.pen;
+        const Color fill = glyph.emphasis->color.value_or(color.WithAlpha(1));
+        const Vec2 pen = brush.rect.min + glyph.pen;
+        const auto find = [&](float ems) {
+            return atlas.Find(*glyph.face, glyph.glyph, glyph.size * brush.pixelsPerUnit, ems / glyph.face->scale,
+                              moving);
+        };
+        const std::optional<GlyphAtlas::Entry> own = find(0), outline = stroke > 0 ? find(stroke) : own;
+        if (!own || !outline) return std::nullopt;
 
-        const GlyphAtlas::Entry entry =
-            atlas.Find(*glyph.face, glyph.glyph, glyph.size * brush.pixelsPerUnit, stroke / glyph.face->scale);
-        if (!entry.bounds.IsEmpty()) AddQuad(letters, Placed(entry.bounds, pen, glyph.size), entry.uv, tint);
+        const Rect filled = Placed(own->bounds, pen, glyph.size);
+        if (!own->bounds.IsEmpty())
+            letters.fills.push_back(
+                {.rect = filled, .coverage = Across(*own, filled, filled), .color = fill, .fade = fade});
+        if ((stroke > 0 || shadowed) && !outline->bounds.IsEmpty()) {
+            // The shadow is the outlined glyph moved; without an outline, it is all there is under the fill.
+            const Rect outlined = Placed(outline->bounds, pen, glyph.size);
+            const Rect shadowing = Placed(outline->bounds, pen + shadow, glyph.size);
+            const Rect& lowest = stroke > 0 ? outlined : shadowing;
+            Painter::Letter& under = letters.under.emplace_back();
+            under.rect = stroke > 0 && shadowed ? outlined.Union(shadowing) : lowest;
+            under.coverage = Across(*outline, lowest, under.rect);
+            under.color = stroke > 0 ? style->strokeColor : style->shadowColor;
+            if (stroke > 0 && shadowed) {
+                under.shadowUv = Across(*outline, shadowing, under.rect).uv;
+                under.shadowColor = style->shadowColor;
+            }
+            if (!own->bounds.IsEmpty()) under.over = Across(*own, filled, under.rect), under.overAlpha = fill.a;
+            under.fade = fade;
+        }
 
-        if (glyph.advance > 0 && (glyph.emphasis->underline || (style && style->underline))) {
-            const Rect line{Vec2(0, kUnderlineBottom) - stroke,
-                            Vec2(glyph.advance / layout.fontSize, kUnderlineTop) + stroke};
-            AddQuad(underlines, Placed(line, pen, layout.fontSize), kUnitRect, tint);
+        if (glyph.advance > 0 && (glyph.emphasis->underline || underlined)) {
+            const auto underline = [&](size_t layer, float grown, Vec2 offset, Color tint) {
+                const Rect line{Vec2(0, kUnderlineBottom) - grown,
+                                Vec2(glyph.advance / layout.fontSize, kUnderlineTop) + grown};
+                AddQuad(letters.underlines[layer], Placed(line, pen + offset, layout.fontSize),
+                        tint.WithAlpha(tint.a * fade));
+            };
+            if (shadowed) underline(0, stroke, shadow, style->shadowColor);
+            if (stroke > 0) underline(1, stroke, Vec2(0), style->strokeColor);
+            underline(2, 0, Vec2(0), fill);
         }
     }
-    if (!underlines.empty()) brush.painter.DrawQuads(nullptr, underlines);
-    if (!letters.empty()) brush.painter.DrawQuads(&atlas.Sheet(), letters);
+    return letters;
 }
 
 void Text::PaintPictures(const Brush& brush) const {

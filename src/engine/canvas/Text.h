@@ -41,11 +41,14 @@ public:
 
 private:
     struct Cache;
+    struct Letters;
 
     const ShapedText& Shaped() const;
     const TextLayout& Arranged() const;
     TextFrame FrameOf(Vec2 room) const;
-    void PaintLetters(const Brush& brush, float stroke, Vec2 offset, std::optional<Color> flatColor) const;
+    /// Null when the sheet of glyphs has run out of room.
+    std::optional<Letters> Lay(const Brush& brush, bool moving) const;
+    void PaintLetters(const Brush& brush) const;
     void PaintPictures(const Brush& brush) const;
 
     std::unique_ptr<Cache> cache_;

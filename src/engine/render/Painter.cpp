@@ -15,12 +15,38 @@ uniform mat4 uWorldToMask;
 out vec2 vUv;
 out vec2 vMask;
 out vec4 vColor;
+#ifdef TEXTURED
+layout(location = 3) in vec2 aShadowUv;
+layout(location = 4) in vec2 aOverUv;
+layout(location = 5) in vec4 aShadowColor;
+layout(location = 6) in vec2 aFade;
+layout(location = 7) in uvec4 aWithin;
+layout(location = 8) in uvec4 aOverWithin;
+uniform vec2 uTextureSize;
+out vec2 vShadowUv;
+out vec2 vOverUv;
+flat out vec4 vShadowColor;
+flat out vec2 vFade;
+flat out vec4 vWithin;
+flat out vec4 vOverWithin;
+
+// To the middles of the texels at its edges, which are blank, so that nothing beyond is read.
+vec4 Within(uvec4 texels) { return (vec4(texels) + vec4(0.5, 0.5, -0.5, -0.5)) / uTextureSize.xyxy; }
+#endif
 
 void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1);
     vMask = (uWorldToMask * vec4(aPosition, 1)).xy;
     vUv = aUv;
     vColor = aColor;
+#ifdef TEXTURED
+    vShadowUv = aShadowUv;
+    vOverUv = aOverUv;
+    vShadowColor = aShadowColor;
+    vFade = aFade;
+    vWithin = Within(aWithin);
+    vOverWithin = Within(aOverWithin);
+#endif
 })";
 
 constexpr std::string_view kFragmentSource = R"(
@@ -30,12 +56,34 @@ uniform float uMaskRadius;
 in vec2 vUv;
 in vec2 vMask;
 in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vShadowUv;
+in vec2 vOverUv;
+flat in vec4 vShadowColor;
+flat in vec2 vFade;  // Of a letter, and the alpha of what is drawn over it.
+flat in vec4 vWithin;
+flat in vec4 vOverWithin;
+
+// A letter is read only within its glyph; anything else has nothing to keep within, and is read anywhere.
+vec4 Read(vec2 uv, vec4 within) {
+    bool keeps = within.z > within.x;
+    return texture(uTexture, keeps ? clamp(uv, within.xy, within.zw) : uv, -0.4);  // As kMipmapBias says.
+}
+#endif
 out vec4 oColor;
 
 void main() {
     oColor = vColor;
 #ifdef TEXTURED
-    oColor *= texture(uTexture, vUv, -0.4);  // Leans to the sharper of two mipmaps, as kMipmapBias says.
+    oColor *= Read(vUv, vWithin);
+    if (vShadowColor.a > 0.0) oColor += (1.0 - oColor.a) * vShadowColor * Read(vShadowUv, vWithin).a;
+    float fade = vFade.x;
+    if (fade < 1.0 && vFade.y > 0.0) {
+        // Drawn next at the same fade, what is over the letter covers it as much as it covers what is behind.
+        float over = vFade.y * Read(vOverUv, vOverWithin).a;
+        fade *= (1.0 - over) / (1.0 - fade * over);
+    }
+    oColor *= fade;
 #endif
 #ifdef MASKED
     vec2 beyond = abs(vMask - uMask.xy) - uMask.zw;
@@ -52,6 +100,7 @@ constexpr float kMipmapBias = -0.4f;
 constexpr float kMipmapMargin = 0.05f;
 
 constexpr Rect kWholeView{{-1, -1}, {1, 1}};
+constexpr std::array kQuadCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
 constexpr Rect kNowhere{Vec2(1e30f), Vec2(-1e30f)};
 /// A batch remembers this many areas apart; the last one grows to hold any more.
 constexpr size_t kMostAreas = 48;
@@ -60,6 +109,10 @@ glm::u8vec4 Premultiplied(Color color, float additive) {
     const Vec4 plain = glm::clamp(color.ToVec4(), 0.0f, 1.0f);
     return Vec4(Vec3(plain) * plain.a, plain.a * (1 - additive)) * 255.0f + 0.5f;
 }
+
+glm::u8vec2 Bytes(float a, float b) { return glm::clamp(Vec2(a, b), 0.0f, 1.0f) * 255.0f + 0.5f; }
+
+glm::u16vec4 Texels(const Rect& uv, Vec2 sheetSize) { return glm::round(Vec4(uv.min * sheetSize, uv.max * sheetSize)); }
 
 }  // namespace
 
@@ -76,11 +129,40 @@ void Painter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, 
 }
 
 void Painter::DrawQuads(Texture* texture, std::span<const Vertex> vertices) {
-    if (Batch* batch = Take(texture, vertices))
-        for (uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
-            AddTriangle(*batch, vertices, {quad, quad + 1, quad + 2});
-            AddTriangle(*batch, vertices, {quad, quad + 2, quad + 3});
+    if (Batch* batch = Take(texture, vertices)) AddQuads(*batch, vertices);
+}
+
+void Painter::DrawLetters(Texture& sheet, std::span<const Letter> letters) {
+    std::vector<Vertex> corners;
+    for (const Letter& letter : letters)
+        for (const Vec2 corner : kQuadCorners)
+            corners.push_back({Vec3(letter.rect.At(corner), 0), letter.coverage.uv.At(corner), letter.color});
+    Batch* batch = Take(&sheet, corners);
+    if (!batch) return;
+
+    const Vec2 sheetSize(sheet.Size());
+    auto vertex = vertices_.end() - corners.size();
+    for (const Letter& letter : letters) {
+        const glm::u16vec4 within = Texels(letter.coverage.within, sheetSize);
+        const glm::u16vec4 overWithin = Texels(letter.over.within, sheetSize);
+        for (const Vec2 corner : kQuadCorners) {
+            vertex->shadowUv = letter.shadowUv.At(corner);
+            vertex->overUv = letter.over.uv.At(corner);
+            vertex->shadowColor = Premultiplied(letter.shadowColor, additive);
+            vertex->fade = Bytes(letter.fade, letter.overAlpha);
+            vertex->within = within;
+            vertex->overWithin = overWithin;
+            ++vertex;
         }
+    }
+    AddQuads(*batch, corners);
+}
+
+void Painter::AddQuads(Batch& batch, std::span<const Vertex> vertices) {
+    for (uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        AddTriangle(batch, vertices, {quad, quad + 1, quad + 2});
+        AddTriangle(batch, vertices, {quad, quad + 2, quad + 3});
+    }
 }
 
 void Painter::AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners) {
@@ -156,6 +238,16 @@ void Painter::Flush() {
     Gl::SetAttribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
     Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
     Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+    Gl::SetAttribute(3, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, shadowUv));
+    Gl::SetAttribute(4, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, overUv));
+    Gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, shadowColor));
+    Gl::SetAttribute(6, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, fade));
+    for (const auto [location, offset] :
+         {std::pair(7, offsetof(PackedVertex, within)), std::pair(8, offsetof(PackedVertex, overWithin))}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribIPointer(location, 4, GL_UNSIGNED_SHORT, sizeof(PackedVertex),
+                               reinterpret_cast<const void*>(offset));
+    }
     Gl::SetDepth(hidesBehindModels_ ? Gl::Depth::Test : Gl::Depth::Ignore);
     Gl::SetBlending(true);
     Gl::SetCulling(GL_NONE);
@@ -176,6 +268,7 @@ void Painter::Draw(const Batch& batch, size_t firstIndex) const {
         const unsigned texture = batch.texture->Upload(batch.finestLevel);
         if (!texture) return;  // An icon that waits for its turn to be drawn.
         Gl::BindTexture(texture, batch.repeats);
+        shader.Set("uTextureSize", Vec2(batch.texture->Size()));
     }
     if (const auto& mask = batch.clip) {
         const Vec2 half = mask->rect.Size() / 2.0f;

@@ -28,6 +28,25 @@ public:
 
         bool operator==(const Clip&) const = default;
     };
+    /// What a quad reads from a sheet of coverage (CoverageTexture), such as an atlas of glyphs.
+    struct Coverage {
+        Rect uv;      ///< At the quad's bottom left and top right.
+        Rect within;  ///< The part of the sheet that it is read from: beyond it, it is blank.
+    };
+    /// A quad of a sheet of coverage: `coverage` in `color` over a shadow in `shadowColor`, which is the same coverage
+    /// read elsewhere, composited before they are blended and then faded by `fade`. While it fades, it gives way to
+    /// `over`, a coverage of `overAlpha` that the caller draws over it next at the same fade, as far as that covers it:
+    /// so the two fade as one piece, and what is under never shows through what is over.
+    struct Letter {
+        Rect rect;
+        Coverage coverage;
+        Color color;
+        Rect shadowUv{};  ///< At the quad's bottom left and top right.
+        Color shadowColor = kClear;
+        Coverage over{};
+        float overAlpha = 0;
+        float fade = 1;
+    };
 
     // These hold for whatever is drawn next.
     Mat4 toWorld{1};  ///< From the space of the vertices. On a screen surface, the world's x and y are screen pixels.
@@ -42,6 +61,8 @@ public:
     /// Every four vertices, in order around it, make a quadrilateral.
     void DrawQuads(Texture* texture, std::span<const Vertex> vertices);
     void DrawRect(Texture* texture, const Rect& rect, Color color, const Rect& uv = kUnitRect);
+    /// Quads of one sheet of coverage, each as Letter says.
+    void DrawLetters(Texture& sheet, std::span<const Letter> letters);
 
     // For the drawing code.
 
@@ -57,6 +78,11 @@ private:
         Vec3 position;
         Vec2 uv;
         glm::u8vec4 color;
+        // Only letters need these; anything else is drawn as a letter with no shadow, which does not fade.
+        Vec2 shadowUv{0}, overUv{0};
+        glm::u8vec4 shadowColor{0};
+        glm::u8vec2 fade{255, 0};               ///< And the alpha of what is over it.
+        glm::u16vec4 within{0}, overWithin{0};  ///< In texels; none for anything but a letter.
     };
     struct Batch {
         Texture* texture;
@@ -72,6 +98,7 @@ private:
     Batch* Take(Texture* texture, std::span<const Vertex> vertices);
     /// Adds a triangle of the vertices last taken.
     void AddTriangle(Batch& batch, std::span<const Vertex> vertices, std::array<uint32_t, 3> corners);
+    void AddQuads(Batch& batch, std::span<const Vertex> vertices);
     void Draw(const Batch& batch, size_t firstIndex) const;
 
     Mat4 worldToClip_;

@@ -17,8 +17,12 @@ public:
 
     static GlyphAtlas& Shared();
 
-    /// `stroke` is in ems. When the sheet runs out of room the glyph is a blank, and the next frame starts a new sheet.
-    Entry Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke);
+    /// `stroke` is in ems. A glyph that is `moving`, growing or shrinking from one frame to the next, may be given one
+    /// already drawn up to twice as large as it is shown: a text that pops out, or settles after it has popped in, then
+    /// takes no room for every size that it passes. Null when the sheet has no room left: draw what has been found on
+    /// it, then StartAfresh.
+    std::optional<Entry> Find(const Font::Face& face, uint32_t glyph, float pixelsPerEm, float stroke, bool moving);
+    void StartAfresh();
     Texture& Sheet() { return sheet_; }
 
 private:
@@ -27,8 +31,8 @@ private:
     struct Key {
         const Typeface* typeface;
         uint32_t glyph;
-        int sizeStep;
         float weight, stroke;
+        int sizeStep;  ///< Last, so that the sizes of a glyph lie together.
 
         auto operator<=>(const Key&) const = default;
     };
@@ -36,12 +40,10 @@ private:
         int y, height, used;
     };
 
-    void Clear();
-    Entry Add(const Key& key);
+    std::optional<Entry> Add(const Key& key);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
     std::map<Key, Entry> entries_;
     std::vector<Shelf> shelves_;
     CoverageTexture sheet_{glm::ivec2(kSide)};
-    std::optional<int> filledInFrame_;
 };

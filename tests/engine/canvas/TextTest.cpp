@@ -119,17 +119,57 @@ TEST_F(TextTest, IsDrawnOutlinedMaskedAndInFewCalls) {
     EXPECT_LE(Rendering::LastStatistics().drawCalls, 4);
 }
 
-TEST_F(TextTest, AFullSheetOfGlyphsStartsAfreshInTheNextFrame) {
-    const auto font = Resources::Load<Font>("Fonts/Main");
-    const auto fits = [&](uint32_t glyph) {
-        return !GlyphAtlas::Shared().Find(*font->FaceFor(U'豆'), glyph, 320, 0).bounds.IsEmpty();
+// Half faded, an outlined word shows its letters, outline and shadow each over the background alone.
+TEST_F(TextTest, AnOutlinedWordFadesAsOnePiece) {
+    root->DestroyNow();
+    Show(" [{Box: {color: FF0000}}, {Area: {size: [600, 400]}, Text: {text: I, size: 200, style: Fonts/Stroked, "
+         "color: white/0.5}}]");
+    const Picture picture = Rendering::Capture();
+    const Color red = Color::Hex(0xFF0000), halfInk = Lerp(red, Color::Parse("ink").value(), 0.5f);
+    const std::pair<glm::ivec2, Color> cases[] = {
+        {{540, 960}, Lerp(red, kWhite, 0.5f)},  // The fill.
+        {{508, 960}, halfInk},                  // The outline.
+        {{540, 1053}, halfInk},                 // The shadow below it.
     };
-    constexpr uint32_t kFirstIdeograph = 10000;
-    uint32_t glyph = kFirstIdeograph;
-    while (fits(glyph)) ++glyph;
-    EXPECT_GT(glyph, kFirstIdeograph + 20);
+    for (const auto& [at, wanted] : cases)
+        EXPECT_LT(glm::distance(picture.At(at.x, at.y).ToVec4(), wanted.ToVec4()), 2.5f / 255) << at.x << ", " << at.y;
+}
+
+TEST_F(TextTest, AFullSheetOfGlyphsStartsAfreshWithoutABlankLetter) {
+    Place("{Area: {size: [300, 300], at: [0, -600]}, Text: {text: Bumble, style: Fonts/Stroked}}", root.Get());
     RunFrames(1);
-    EXPECT_TRUE(fits(glyph));
+    // Larger, this label needs room that the sheet no longer has once it is filled, after the other has been found.
+    Label("Bumble").size = 90;
+    const Font::Face& ideographs = *Resources::Load<Font>("Fonts/Main")->FaceFor(U'豆');
+    constexpr uint32_t kFirstIdeograph = 10000;
+    for (uint32_t glyph = kFirstIdeograph; GlyphAtlas::Shared().Find(ideographs, glyph, 320, 0, false); ++glyph) {
+    }
+    const Picture filled = Rendering::Capture();
+    RunFrames(1);
+    EXPECT_EQ(filled.pixels, Rendering::Capture().pixels);
+}
+
+// Shrinking away, a label is drawn from the glyphs that it had, rather than from new ones at every size it passes.
+TEST_F(TextTest, ALabelThatShrinksAwayTakesNoMoreRoom) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const Font::Face& ideographs = *Resources::Load<Font>("Fonts/Main")->FaceFor(U'豆');
+    const auto roomLeft = [&] {
+        int count = 0;
+        while (atlas.Find(ideographs, 10000 + count, 64, 0, false)) ++count;
+        atlas.StartAfresh();
+        return count;
+    };
+    SceneObject& label = Place(
+        "{Area: {size: [1000, 400]}, Text: {text: Bumble, size: 150, wrap: false, style: Fonts/Stroked}}", root.Get());
+    device.drawsFrames = true;
+    atlas.StartAfresh();
+    RunFrames(1);
+    const int still = roomLeft();
+    for (int frame = 0; frame <= 12; ++frame) {
+        label.SetLocalScale(Vec3(1 - frame / 30.0f));
+        RunFrames(1);
+    }
+    EXPECT_EQ(roomLeft(), still);
 }
 
 }  // namespace

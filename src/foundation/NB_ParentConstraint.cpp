@@ -14,6 +14,7 @@ void NB_ParentConstraint::UpdateConstraint() {
     if (!parent) parent = Owner().Parent();
     if (!parent || !targetParent) return;
     const Vec3 targetPos = Lerp(parent->Position(), targetParent->Position(), weight);
-    const Vec3 targetRot = Lerp(parent->Euler(), targetParent->Euler(), weight);
-    Owner().SetPose(targetPos, FromEuler(targetRot));
+    // Blended angle by angle, 350 and 10 degrees would meet at 180: the turn between them goes the short way.
+    const Quat targetRot = Slerp(parent->Rotation(), targetParent->Rotation(), weight);
+    Owner().SetPose(targetPos, targetRot);
 }

@@ -1,5 +1,6 @@
 #include "foundation/Helpers.h"
 
+#include "foundation/NB_ParentConstraint.h"
 #include "foundation/PerformBehavioursWithStackTrace.h"
 #include "support/Launch.h"
 
@@ -50,6 +51,24 @@ TEST_F(HelpersTest, ADestroyedObjectCanNameItsDestroyer) {
     RunFrames(1);
     EXPECT_FALSE(doomed);
     PerformBehavioursWithStackTrace::Destroy(doomed);
+}
+
+TEST_F(HelpersTest, AParentConstraintHoldsItsObjectBetweenTwoOthersTheShortWayRound) {
+    SceneObject& parent = Place("{name: Parent}");
+    SceneObject& target = Place("{name: Target}");
+    SceneObject& held = Place("{NB_ParentConstraint: {}}", &parent);
+    parent.SetPose(Vec3(0), FromEuler({0, 350, 0}));
+    target.SetPose({2, 4, 0}, FromEuler({0, 10, 0}));
+    NB_ParentConstraint& constraint = held.Get<NB_ParentConstraint>();
+    constraint.targetParent = &target;
+
+    for (const auto [weight, position, yaw] :
+         {std::tuple(0.0f, Vec3(0), 350.0f), {1.0f, Vec3(2, 4, 0), 10.0f}, {0.5f, Vec3(1, 2, 0), 0.0f}}) {
+        constraint.weight = weight;
+        constraint.UpdateConstraint();
+        EXPECT_NEAR(glm::distance(held.Position(), position), 0, 1e-4f) << weight;
+        EXPECT_NEAR(DeltaAngle(held.Euler().y, yaw), 0, 1e-2f) << weight;
+    }
 }
 
 }  // namespace

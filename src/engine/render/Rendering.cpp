@@ -9,6 +9,7 @@
 #include "engine/render/Surface.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Device.h"
 
@@ -30,6 +31,7 @@ void BeginPicture(bool isFrame) {
     constexpr std::chrono::milliseconds kIconTimePerFrame(6);
     Device::Current().RequireGraphics();
     GlName::DeleteAbandoned();
+    Shader::ReleaseCompiler();
     Gl::statistics = {};
     Icon::AllowTime(isFrame ? kIconTimePerFrame : std::chrono::nanoseconds::max());
 }

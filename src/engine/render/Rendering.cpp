@@ -10,7 +10,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Device.h"
 
@@ -33,7 +32,6 @@ void BeginPicture(bool isFrame) {
     Device::Current().RequireGraphics();
     Texture::ReleaseUndrawn();
     GlName::DeleteAbandoned();
-    Shader::ReleaseCompiler();
     Gl::statistics = {};
     Icon::AllowTime(isFrame ? kIconTimePerFrame : std::chrono::nanoseconds::max());
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-bool hasCompiled = false;  ///< Since the driver last freed its compiler.
-
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -41,21 +39,19 @@ unsigned Shader::Link(unsigned options) const {
     for (size_t bit = 0; bit < optionNames_.size(); ++bit)
         if (options >> bit & 1) preamble += fmt::format("#define {}\n", optionNames_[bit]);
 
-    hasCompiled = true;
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, preamble + std::string(vertexSource_));
     Attach(program, GL_FRAGMENT_SHADER, preamble + std::string(fragmentSource_));
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    // The driver would keep what it compiles with, megabytes of it, for the whole run; making it again for the next
+    // variant takes a few milliseconds.
+    glReleaseShaderCompiler();
     if (linked) return program;
     char log[1024];
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     throw std::runtime_error(fmt::format("The graphics driver cannot link a shader: {}", log));
-}
-
-void Shader::ReleaseCompiler() {
-    if (std::exchange(hasCompiled, false)) glReleaseShaderCompiler();
 }
 
 int Shader::Location(const char* name) {

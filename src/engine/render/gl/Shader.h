@@ -16,9 +16,6 @@ public:
 
     /// Throws when the driver refuses it.
     void Use(unsigned options = 0);
-    /// Lets the driver free what it compiles with, if it has compiled since the last time. It makes it again when the
-    /// next variant is first used, which costs less than a frame, where it would keep megabytes for a whole run.
-    static void ReleaseCompiler();
 
     // Uniforms of the variant in use, which need not have them. Names must be literals.
     void Set(const char* name, int value);

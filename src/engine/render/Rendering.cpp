@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +30,7 @@ struct Destination {
 void BeginPicture(bool isFrame) {
     constexpr std::chrono::milliseconds kIconTimePerFrame(6);
     Device::Current().RequireGraphics();
+    Texture::ReleaseUndrawn();
     GlName::DeleteAbandoned();
     Gl::statistics = {};
     Icon::AllowTime(isFrame ? kIconTimePerFrame : std::chrono::nanoseconds::max());

@@ -3,10 +3,18 @@
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/resources/Fields.h"
+#include "engine/scene/Time.h"
+
+#include <set>
 
 REGISTER_TYPE(Texture);
 
 namespace {
+
+/// A second: a screen that comes back soon keeps its art, and one left for a race gives it back.
+constexpr int kFramesKeptUndrawn = 60;
+/// Read from files, with a copy in the driver.
+[[clang::no_destroy]] std::set<Texture*> uploaded;
 
 /// Leaves it bound.
 GlName MakeTexture(GLenum format, glm::ivec2 size, bool mipmapped) {
@@ -48,19 +56,32 @@ std::vector<glm::u8vec4> PremultipliedFromTheBottom(const Picture& picture) {
 
 }  // namespace
 
+Texture::~Texture() { uploaded.erase(this); }
+
 void Texture::ReadFile(const std::filesystem::path& file) {
     file_ = file;
     size_ = Picture::SizeOf(file);
 }
 
 unsigned Texture::Upload(int finestLevel) {
+    lastFrame_ = Time::FrameCount();
     if (name_ && finestLevel >= uploadedLevel_) return name_;
     const Picture picture = Picture::Load(file_);
     const int halvings = std::bit_width(static_cast<unsigned>(std::min(picture.size.x, picture.size.y))) - 1;
     uploadedLevel_ = std::min(finestLevel, halvings);
     name_ = MakeTexture(GL_RGBA8, picture.size / (1 << uploadedLevel_), true);
     FillLevels(PremultipliedFromTheBottom(picture), picture.size, uploadedLevel_);
+    uploaded.insert(this);
     return name_;
+}
+
+void Texture::ReleaseUndrawn() {
+    const int frame = Time::FrameCount();
+    std::erase_if(uploaded, [&](Texture* texture) {
+        if (frame - texture->lastFrame_ <= kFramesKeptUndrawn) return false;
+        texture->name_ = {};
+        return true;
+    });
 }
 
 // Every level is halved from the one before here rather than by the driver, which in software draws each one, and

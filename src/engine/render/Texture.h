@@ -15,12 +15,17 @@ public:
     /// In pixels.
     glm::ivec2 Size() const { return size_; }
 
+    ~Texture() override;
+
     void ReadFile(const std::filesystem::path& file) override;
 
     /// For the drawing code: brings the driver's copy up to date and names it. Its colours are premultiplied.
     /// `finestLevel` is the finest mipmap that the caller samples, counted from the picture at its full size. Until a
     /// caller needs finer ones, the driver keeps none, so art drawn smaller than it was made takes less memory.
     virtual unsigned Upload(int finestLevel = 0);
+    /// Takes back the driver's copy of each picture read from a file that has gone undrawn for a while, as the art of
+    /// screens that are not shown. It is read again when it is next drawn.
+    static void ReleaseUndrawn();
 
 protected:
     /// Writes every level of the bound texture: the first is `pixels` (premultiplied, from the bottom row up) halved
@@ -33,6 +38,7 @@ protected:
 private:
     std::filesystem::path file_;
     int uploadedLevel_ = 0;  ///< The finest one that the driver has.
+    int lastFrame_ = 0;      ///< In which it was last asked for.
 };
 
 /// A white texture whose opacity is written at run time, such as an atlas of glyphs. It begins clear.

@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Surface.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/model/Model.h"
 #include "engine/resources/Fields.h"
 #include "engine/scene/Scene.h"
@@ -381,6 +382,40 @@ TEST_F(RenderingTest, ArtOneTexelHighKeepsItsLookDownToItsSmallestLevel) {
     Shoot();
     EXPECT_TRUE(Looks(picture.At(8, 159 - 8), Color(0.5f, 0, 0.5f)));
     EXPECT_TRUE(Looks(picture.At(21, 159 - 1), Color(0.5f, 0, 0.5f)));
+}
+
+TEST_F(RenderingTest, TheDriverLetsGoOfItsCompilerAndMakesItAgainForTheNextShader) {
+    Place("{at: [-1, 0, 0], MeshRenderer: {model: {sphere: 0.4, color: FF0000, glow: 1, gloss: 0}}}");
+    Shoot();
+    const size_t held = mallinfo2().uordblks;
+    glReleaseShaderCompiler();
+    EXPECT_LT(held, mallinfo2().uordblks + (1 << 20)) << "it was kept after the picture";
+    Place("{at: [1, 0, 0], MeshRenderer: {model: {box: 0.8, color: 0000FF, glow: 1, gloss: 0}}}");  // Flat: a new one.
+    Shoot();
+    EXPECT_TRUE(Looks(At({-1, 0, 0}), kRed));
+    EXPECT_TRUE(Looks(At({1, 0, 0}), kBlue));
+}
+
+TEST_F(RenderingTest, ArtLongUndrawnLeavesTheDriverAndComesBackWhole) {
+    WriteResource("Field.png",
+                  Picture{{1024, 1024}, std::vector(1024 * 1024, glm::u8vec4(0, 255, 0, 255))}.EncodePng());
+    const auto field = Resources::Load<Texture>("Field");
+    bool shows = true;
+    AddSketch(1, [&](Painter& painter) {
+        if (shows) painter.DrawRect(field.get(), {{0, 0}, {120, 160}}, kWhite, {{0, 0}, {0.1f, 0.1f}});
+    });
+    Shoot();
+    const size_t held = mallinfo2().uordblks;
+    shows = false;
+    RunFrames(30);
+    Shoot();
+    EXPECT_GT(mallinfo2().uordblks + (1 << 20), held) << "a screen left for a moment keeps its art";
+    RunFrames(60);
+    Shoot();
+    EXPECT_LT(mallinfo2().uordblks + (4 << 20), held) << "four megabytes of it at its full size";
+    shows = true;
+    Shoot();
+    EXPECT_TRUE(Looks(picture.At(60, 80), kGreen));
 }
 
 TEST_F(RenderingTest, LevelsOfDetailThatComeOutAlikeShareOneMesh) {

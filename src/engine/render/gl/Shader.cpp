@@ -45,6 +45,9 @@ unsigned Shader::Link(unsigned options) const {
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    // The driver would keep what it compiles with, megabytes of it, for the whole run; making it again for the next
+    // variant takes a few milliseconds.
+    glReleaseShaderCompiler();
     if (linked) return program;
     char log[1024];
     glGetProgramInfoLog(program, sizeof log, nullptr, log);

@@ -5,6 +5,8 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Framing.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Bindings.h"
 #include "events/palettes/RendererCollection.h"
 #include "foundation/ManagersMaster.h"
@@ -442,6 +444,55 @@ TEST_F(Race, ARacerInThePlayersWayFadesWithItsTagUntilItIsWellClear) {
         RunSeconds(0.5f);
         EXPECT_EQ(body.a < 1, isSeeThrough) << where;
         EXPECT_EQ(tag.alpha, isSeeThrough ? 0 : 1) << where;
+    }
+}
+
+// Where the shown models of a bean are drawn on the screen.
+Rect Drawn(SceneObject& bean) {
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshRenderer* model : ShownModels(bean))
+        for (const Vec3 point : model->WorldPoints()) {
+            const Vec2 seen(Camera::Main()->WorldToScreen(point));
+            drawn = {glm::min(drawn.min, seen), glm::max(drawn.max, seen)};
+        }
+    return drawn;
+}
+
+// A phone held upright sees little to the sides: the whole field must still stand in the picture, arms and hats.
+TEST_F(Race, TheWholeFieldIsSeenOnTheStartLine) {
+    StartAtHome();
+    Play("tap Play\nuntil state Countdown\nwait 1");
+    for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(540, 960), glm::ivec2(720, 960)}) {
+        device.size = size;
+        RunFrames(1);
+        const Rect screen{Vec2(0), Vec2(size)};
+        for (const Ref<Character> bean : Character::activeCharacters) {
+            const Rect drawn = Drawn(bean->Owner());
+            EXPECT_EQ(drawn.Intersection(screen), drawn) << bean->Owner().name << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// Knocked over, a bean tumbles away and lies low: its tag goes with it, no higher over it than over a bean that stands.
+TEST_F(Race, ATagRidesWithItsBeanWhenItIsKnockedDown) {
+    StartRacing();
+    RunSeconds(1);
+    for (int i = 0; i < Bots().BotsCount(); ++i) Bots().GetBotAtIndex(i).debugStopped = true;
+    RunSeconds(1);
+    Me().SetToPosition({0, 0, 20}, false);
+    Bot& bot = Bots().GetBotAtIndex(0);
+    bot.SetToPosition({-1.5f, 0, 26}, false);
+    RunSeconds(1);
+    const PlayerDisplay& tag = *ManagersMaster::PlayerDisplayManager()->otherDisplays.at(0);
+    const auto over = [&] { return OnScreen(tag).min.y - Drawn(bot.Owner()).max.y; };  // Pixels, with y up.
+    const float standing = over();
+
+    bot.Stun(true, Character::RagdollReason::Pushed, Vec3(0), Vec3(300, 0, 300));
+    for (int frame = 0; bot.state == Character::State::Stunned; ++frame, RunFrames(1)) {
+        const Rect drawn = Drawn(bot.Owner()), caption = OnScreen(tag);
+        const float middle = (caption.min.x + caption.max.x) / 2;
+        EXPECT_TRUE(middle > drawn.min.x && middle < drawn.max.x) << "in frame " << frame;
+        EXPECT_LT(over(), standing + 12) << "in frame " << frame;
     }
 }
 

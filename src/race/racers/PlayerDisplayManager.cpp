@@ -30,20 +30,15 @@ constexpr float kGapLines = 0.6f;     // Between two tags side by side, which wo
 constexpr int kMostLinesLifted = 4;
 constexpr float kShrinkSpeed = 5;       // Of a tag whose racer leaves the picture, in its size a second.
 constexpr float kBeanHalfWidth = 0.5f;  // In metres.
-constexpr float kHeadHeight = 1.25f;    // Of a standing bean's head over its feet, in metres.
 
 Bot& BotAt(int index) { return ManagersMaster::BotManager()->GetBotAtIndex(index); }
 
-// A tag rides over a bean that is down as it does over one that stands: its head, or its hips if those are higher, take
-// the place of a standing head. Over the ragdoll's middle alone it would hang at a standing bean's height, over
-// nothing.
+// A bean that has gone limp, even one still in the race after its finish, is where its ragdoll lies.
 Vec3 TagPosition(const Character& racer) {
     const bool isUpright = racer.state == Character::State::Alive || racer.state == Character::State::Podium;
     const RagdollHelper* ragdoll = racer.ragdollHelper.Get();
     if (!ragdoll || (isUpright && !ragdoll->ragdolled())) return racer.Owner().Position();
-    Vec3 point = ragdoll->GetAverageRootPosition();
-    point.y = std::max(ragdoll->head->Position().y, ragdoll->hips->Position().y) - kHeadHeight;
-    return point;
+    return ragdoll->GetAverageRootPosition();
 }
 
 void Toggle(PlayerDisplay& display, bool shown) {

@@ -14,8 +14,21 @@
 #include "support/Launch.h"
 
 #include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace {
+
+/// Bytes in use on the heap, the driver's among them. Under the sanitizers the heap is theirs, which the C library's
+/// count does not see.
+size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
@@ -248,12 +261,12 @@ TEST_F(RenderingTest, WhatComesAndGoesUndrawnWaitsOnceForThePicture) {
     int paints = 0;
     SceneObject& sketch = SceneObject::Make("Sketch");
     sketch.Add<Sketch>([&](Sketch& made) { made.paint = [&](Painter&) { ++paints; }; });
-    const size_t heldBefore = mallinfo2().uordblks;
+    const size_t heldBefore = HeapInUse();
     for (int time = 0; time < 100'000; ++time) {
         sketch.SetActive(false);
         sketch.SetActive(true);
     }
-    EXPECT_LT(mallinfo2().uordblks, heldBefore + (64 << 10)) << "each return waits in the list again";
+    EXPECT_LT(HeapInUse(), heldBefore + (64 << 10)) << "each return waits in the list again";
     Shoot();
     EXPECT_EQ(paints, 1);
 }
@@ -387,9 +400,9 @@ TEST_F(RenderingTest, ArtOneTexelHighKeepsItsLookDownToItsSmallestLevel) {
 TEST_F(RenderingTest, TheDriverLetsGoOfItsCompilerAndMakesItAgainForTheNextShader) {
     Place("{at: [-1, 0, 0], MeshRenderer: {model: {sphere: 0.4, color: FF0000, glow: 1, gloss: 0}}}");
     Shoot();
-    const size_t held = mallinfo2().uordblks;
+    const size_t held = HeapInUse();
     glReleaseShaderCompiler();
-    EXPECT_LT(held, mallinfo2().uordblks + (1 << 20)) << "it was kept after the picture";
+    EXPECT_LT(held, HeapInUse() + (1 << 20)) << "it was kept after the picture";
     Place("{at: [1, 0, 0], MeshRenderer: {model: {box: 0.8, color: 0000FF, glow: 1, gloss: 0}}}");  // Flat: a new one.
     Shoot();
     EXPECT_TRUE(Looks(At({-1, 0, 0}), kRed));
@@ -405,14 +418,14 @@ TEST_F(RenderingTest, ArtLongUndrawnLeavesTheDriverAndComesBackWhole) {
         if (shows) painter.DrawRect(field.get(), {{0, 0}, {120, 160}}, kWhite, {{0, 0}, {0.1f, 0.1f}});
     });
     Shoot();
-    const size_t held = mallinfo2().uordblks;
+    const size_t held = HeapInUse();
     shows = false;
     RunFrames(30);
     Shoot();
-    EXPECT_GT(mallinfo2().uordblks + (1 << 20), held) << "a screen left for a moment keeps its art";
+    EXPECT_GT(HeapInUse() + (1 << 20), held) << "a screen left for a moment keeps its art";
     RunFrames(60);
     Shoot();
-    EXPECT_LT(mallinfo2().uordblks + (4 << 20), held) << "four megabytes of it at its full size";
+    EXPECT_LT(HeapInUse() + (4 << 20), held) << "four megabytes of it at its full size";
     shows = true;
     Shoot();
     EXPECT_TRUE(Looks(picture.At(60, 80), kGreen));
